@@ -1,0 +1,318 @@
+#include "mainform.h"
+
+#include "app/links.h"
+#include "app/program.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/guard.h"
+#include "platform/look.h"
+#include "platform/randomsource.h"
+#include "platform/verror.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ClientWidth = 700;
+constexpr int ClientHeight = 512;
+constexpr int ToolBarHeight = 51;
+constexpr int ButtonWidth = 57;
+constexpr int ButtonHeight = 44;
+constexpr int ButtonGap = 8;
+constexpr int HelpTopic = 1;
+
+const QString MusicFile = QStringLiteral("plain.mid");
+const QString StandardFile = QStringLiteral("mirvane.dat");
+const QString CommentaryFile = QStringLiteral("orven.dat");
+const QString JournalFileName = QStringLiteral("Log.txt");
+
+void showModal(TForm* window) {
+    if (window)
+        window->ShowModal();
+}
+
+} // namespace
+
+TMainBox::TMainBox(Services& services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      m_services(services) {
+    setObjectName(QStringLiteral("MainBox"));
+    setWindowTitle(QStringLiteral(" Вирдана"));
+    setFixedSize(ClientWidth, ClientHeight);
+    move(184, 83);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, CreamColour);
+    setPalette(pal);
+    setFont(makeFont({"MS Sans Serif", 11}));
+
+    createPicture();
+    createToolBar();
+    createSoundSwitch();
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &TMainBox::HelpButtonClick);
+
+    guard([this] { FormCreate(); });
+}
+
+QToolButton* TMainBox::addToolButton(const char* name, const char* picture, const QString& hint,
+                                     int x) {
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(x, (ToolBarHeight - ButtonHeight) / 2, ButtonWidth, ButtonHeight);
+    button->setIcon(QIcon(artPixmap(QString::fromLatin1(picture))));
+    button->setIconSize(QSize(40, 40));
+    button->setToolTip(hint);
+    return button;
+}
+
+void TMainBox::createToolBar() {
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, ClientWidth, ToolBarHeight);
+    ToolBar1->setAutoFillBackground(true);
+
+    const auto left = [](int i) { return 2 + i * (ButtonWidth + ButtonGap); };
+    BookButton = addToolButton("BookButton", "tb_book", QStringLiteral("Задать вопрос «Книге»..."),
+                               left(0));
+    LogButton = addToolButton("LogButton", "tb_log", QStringLiteral("Журнал выполненных гаданий"),
+                              left(1));
+    SonnButton =
+        addToolButton("SonnButton", "tb_sonn", QStringLiteral("Восточный сонник"), left(2));
+    GorosButton =
+        addToolButton("GorosButton", "tb_goros", QStringLiteral("Заказать гороскоп..."), left(3));
+    HelpButton = addToolButton("HelpButton", "tb_help", QStringLiteral("Справка"), left(4));
+    HelpButton->setCursor(Qt::WhatsThisCursor);
+    AboutButton =
+        addToolButton("AboutButton", "tb_about", QStringLiteral("О программе..."), left(5));
+    const int right = ClientWidth - 2 - 2 * ButtonWidth;
+    SpeedButton1 = addToolButton("SpeedButton1", "tb_tea",
+                                 QString::fromUtf8(links::PartnerSlogan.data(),
+                                                   qsizetype(links::PartnerSlogan.size())),
+                                 right);
+    ExitButton = addToolButton("ExitButton", "tb_exit", QStringLiteral("Закрыть «Книгу»..."),
+                               right + ButtonWidth);
+
+    auto& boxes = *m_services.messages;
+    connectGuarded(BookButton, &QToolButton::clicked, this, &TMainBox::BookButtonClick, boxes);
+    connectGuarded(LogButton, &QToolButton::clicked, this, &TMainBox::LogButtonClick, boxes);
+    connectGuarded(SonnButton, &QToolButton::clicked, this, &TMainBox::SonnButtonClick, boxes);
+    connectGuarded(GorosButton, &QToolButton::clicked, this, &TMainBox::GorosButtonClick, boxes);
+    connectGuarded(HelpButton, &QToolButton::clicked, this, &TMainBox::HelpButtonClick, boxes);
+    connectGuarded(AboutButton, &QToolButton::clicked, this, &TMainBox::AboutButtonClick, boxes);
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TMainBox::SpeedButton1Click,
+                   boxes);
+    connectGuarded(ExitButton, &QToolButton::clicked, this, &TMainBox::ExitButtonClick, boxes);
+}
+
+void TMainBox::createPicture() {
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, ToolBarHeight, ClientWidth, ClientHeight - ToolBarHeight);
+    Image1->setPixmap(artPixmap(QStringLiteral("main_background")));
+
+    BookBut = new QToolButton(this);
+    BookBut->setObjectName(QStringLiteral("BookBut"));
+    BookBut->setAutoRaise(true);
+    BookBut->setFocusPolicy(Qt::NoFocus);
+    BookBut->setGeometry(560, 434, 105, 57);
+    BookBut->setCursor(Qt::PointingHandCursor);
+    BookBut->setToolTip(QStringLiteral("Задать вопрос «Книге»..."));
+    connectGuarded(BookBut, &QToolButton::clicked, this, &TMainBox::BookButtonClick,
+                   *m_services.messages);
+}
+
+void TMainBox::createSoundSwitch() {
+    const QString hint = QStringLiteral("Включить/выключить звук");
+    Animator2 = new QLabel(this);
+    Animator2->setObjectName(QStringLiteral("Animator2"));
+    Animator2->setGeometry(8, 486, 20, 19);
+    Animator2->setPixmap(artPixmap(QStringLiteral("speaker_0")));
+    Animator2->setToolTip(hint);
+
+    MusBox = new QCheckBox(this);
+    MusBox->setObjectName(QStringLiteral("MusBox"));
+    MusBox->setGeometry(32, 488, 14, 14);
+    MusBox->setChecked(true);
+    MusBox->setToolTip(hint);
+    MusBox->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(MusBox);
+    connectGuarded(MusBox, &QCheckBox::toggled, this, &TMainBox::MusBoxClick,
+                   *m_services.messages);
+}
+
+void TMainBox::setEnabledCommands() {
+    BookButton->setEnabled(AgreeBox && MirvaneBox);
+    BookBut->setEnabled(AgreeBox && MirvaneBox);
+    LogButton->setEnabled(LogForm != nullptr);
+    SonnButton->setEnabled(SonBox != nullptr);
+    GorosButton->setEnabled(GorosBox != nullptr);
+    AboutButton->setEnabled(AboutBox != nullptr);
+}
+
+void TMainBox::guard(const std::function<void()>& handler) {
+    runGuarded(*m_services.messages, handler);
+}
+
+void TMainBox::FormCreate() {
+    m_startDirectory = QDir::currentPath();
+    m_journal.setPath(QDir(m_startDirectory).filePath(JournalFileName));
+    if (auto* seeded = dynamic_cast<SeededRandom*>(m_services.random))
+        seeded->seed(m_services.clock->counter());
+
+    // The music and the sound switch.
+    guard([this] { m_services.music->open(MusicFile); });
+    m_services.music->onFinished = [this] { guard([this] { MediaPlayerNotify(); }); };
+    if (m_services.capture->count() == 0) {
+        MusBox->setChecked(false);
+        MusBox->setEnabled(false);
+    }
+
+    // The three loads are independent: a file that fails is reported and the
+    // others still load.
+    loadList(TellBox, StandardFile);
+    loadList(TellBox1, CommentaryFile);
+    guard([this] { m_journal.load(LogBox); });
+}
+
+void TMainBox::loadList(LineList& list, const QString& fileName) {
+    guard([&list, &fileName] { list.loadFromFile(fileName); });
+}
+
+void TMainBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        MusBox->setFocus();
+        QTimer::singleShot(0, this, [this] { guard([this] { FormShow(); }); });
+    }
+}
+
+void TMainBox::FormShow() {
+    m_services.animator->showGrowing(this, 500);
+    if (MusBox->isChecked() && m_services.music->isOpen())
+        m_services.music->play();
+}
+
+bool TMainBox::soundOn() const { return MusBox->isChecked(); }
+
+void TMainBox::playCue(const QString& fileName) {
+    if (soundOn())
+        m_services.cues->play(fileName);
+}
+
+void TMainBox::openAddress(const QString& address) { m_services.shell->open(address); }
+
+void TMainBox::appendJournalEntry(const QString& stampLine, const QString& numberLine) {
+    LogBox.append(stampLine);
+    LogBox.append(numberLine);
+    m_journal.save(LogBox);
+}
+
+void TMainBox::BookButtonClick() {
+    // However the rules window is closed, the casting window follows.
+    showModal(AgreeBox);
+    showModal(MirvaneBox);
+}
+
+void TMainBox::LogButtonClick() { showModal(LogForm); }
+
+void TMainBox::SonnButtonClick() { showModal(SonBox); }
+
+void TMainBox::GorosButtonClick() { showModal(GorosBox); }
+
+void TMainBox::HelpButtonClick() { m_services.help->showTopic(HelpTopic); }
+
+void TMainBox::AboutButtonClick() { showModal(AboutBox); }
+
+void TMainBox::SpeedButton1Click() {
+    openAddress(QString::fromLatin1(links::PartnerStartPage.data(),
+                                    qsizetype(links::PartnerStartPage.size())));
+}
+
+void TMainBox::ExitButtonClick() { close(); }
+
+void TMainBox::MusBoxClick() {
+    MusicPlayer& music = *m_services.music;
+    if (!music.isOpen())
+        return;
+    if (MusBox->isChecked())
+        music.resume();
+    else
+        music.pause();
+}
+
+void TMainBox::MediaPlayerNotify() {
+    MusicPlayer& music = *m_services.music;
+    music.rewind();
+    music.play();
+}
+
+void TMainBox::releaseMusic() {
+    MusicPlayer& music = *m_services.music;
+    if (!music.isOpen())
+        return;
+    music.stop();
+    m_services.pauser->pause(100);
+    music.close();
+}
+
+bool TMainBox::FormCloseQuery() {
+    releaseMusic();
+    QDir::setCurrent(m_startDirectory);
+    try {
+        m_journal.save(LogBox);
+        return true;
+    } catch (const VError& e) {
+        m_services.messages->errorBox(e.text());
+    }
+    // The first failure keeps the window open so that the user can make room
+    // or mend the folder; a further close request always ends the program.
+    if (m_saveFailed)
+        return true;
+    m_saveFailed = true;
+    guard([this] {
+        m_services.music->open(MusicFile);
+        if (MusBox->isChecked())
+            m_services.music->play();
+    });
+    return false;
+}
+
+void TMainBox::FormClose() { m_services.animator->hideFading(this, 500); }
+
+void TMainBox::sessionEnding() {
+    guard([this] {
+        releaseMusic();
+        QDir::setCurrent(m_startDirectory);
+        m_journal.save(LogBox);
+    });
+}
+
+void TMainBox::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    bool allowed = true;
+    guard([this, &allowed] { allowed = FormCloseQuery(); });
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    guard([this] { FormClose(); });
+    event->accept();
+}

@@ -1,0 +1,39 @@
+#include "program.h"
+
+#include "mainform.h"
+#include "platform/form.h"
+
+TMainBox* MainBox = nullptr;
+TForm* AboutBox = nullptr;
+TForm* MirvaneBox = nullptr;
+TForm* ResBox = nullptr;
+TForm* AgreeBox = nullptr;
+TForm* SonBox = nullptr;
+TForm* GorosBox = nullptr;
+TForm* LogForm = nullptr;
+
+namespace {
+
+template <typename T>
+void destroy(T*& window) {
+    delete window;
+    window = nullptr;
+}
+
+} // namespace
+
+void CreateWindows(Services& services) {
+    MainBox = new TMainBox(services);
+    MainBox->setEnabledCommands();
+}
+
+void DestroyWindows() {
+    destroy(LogForm);
+    destroy(GorosBox);
+    destroy(SonBox);
+    destroy(AgreeBox);
+    destroy(ResBox);
+    destroy(MirvaneBox);
+    destroy(AboutBox);
+    destroy(MainBox);
+}

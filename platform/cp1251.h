@@ -1,0 +1,21 @@
+// Windows-1251 conversion with a table of our own, so that the result does not
+// depend on which codecs a Qt build carries.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace cp1251 {
+
+// Decodes Windows-1251 bytes. The byte 0x98 has no character in the code page;
+// it is kept as U+0098 so that a file passes through a load and a save unchanged.
+QString decode(const QByteArray& bytes);
+
+// Encodes to Windows-1251. U+0098 goes back to 0x98; a character the code page
+// cannot hold becomes '?'.
+QByteArray encode(const QString& text);
+
+// True when every character of the text has a byte of its own in the code page.
+bool canEncode(const QString& text);
+
+} // namespace cp1251

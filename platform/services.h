@@ -1,0 +1,102 @@
+// The desktop services the windows use, each behind a small interface with a
+// real implementation and a fake for the tests. Windows reach them only
+// through a Services record handed to them when they are created.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class Clock;
+class RandomSource;
+
+// Short sound cues ("temple.wav", ...). A cue starts at once, plays in the
+// background and cuts off a cue still sounding.
+class SoundCues {
+public:
+    virtual ~SoundCues() = default;
+    virtual void play(const QString& fileName) = 0;
+};
+
+// The background music player.
+class MusicPlayer {
+public:
+    virtual ~MusicPlayer() = default;
+    // Opens the piece; a failure throws.
+    virtual void open(const QString& fileName) = 0;
+    virtual bool isOpen() const = 0;
+    virtual void play() = 0;   // from the current position (from the start when at the end)
+    virtual void pause() = 0;  // keeps the position
+    virtual void resume() = 0; // continues a paused play
+    virtual void rewind() = 0; // back to the beginning
+    virtual void stop() = 0;
+    virtual void close() = 0;
+    // Called on the GUI thread when the piece has been played to its end
+    // (not when a play was paused or stopped).
+    std::function<void()> onFinished;
+};
+
+// Number of sound-recording devices; zero means a machine without sound.
+class CaptureDevices {
+public:
+    virtual ~CaptureDevices() = default;
+    virtual int count() = 0;
+};
+
+// Opening and closing effects of windows. Each call returns when the effect is
+// over; input that arrives meanwhile waits and is handled afterwards.
+class WindowAnimator {
+public:
+    virtual ~WindowAnimator() = default;
+    // Shows the window growing outward from its centre.
+    virtual void showGrowing(QWidget* window, int milliseconds) = 0;
+    // Fades the window out; it is hidden when the call returns.
+    virtual void hideFading(QWidget* window, int milliseconds) = 0;
+};
+
+// Message boxes. Each blocks until dismissed.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // The program's box for errors that escape a handler: caption "Вирдана",
+    // error icon, OK, the text with the full-stop rule applied.
+    virtual void errorBox(const QString& text) = 0;
+    // The error-kind message dialog: caption "Error", error icon, OK.
+    virtual void error(const QString& text) = 0;
+    // An information box without owner: the windows behind it still take input.
+    virtual void information(const QString& caption, const QString& text) = 0;
+};
+
+// Hands an address to the user's default browser or mail program.
+class ShellOpener {
+public:
+    virtual ~ShellOpener() = default;
+    virtual void open(const QString& address) = 0;
+};
+
+// Opens a numbered topic of the help file.
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    virtual void showTopic(int topic) = 0;
+};
+
+// A pause on the GUI thread during which no input is handled.
+class Pauser {
+public:
+    virtual ~Pauser() = default;
+    virtual void pause(int milliseconds) = 0;
+};
+
+struct Services {
+    SoundCues* cues = nullptr;
+    MusicPlayer* music = nullptr;
+    CaptureDevices* capture = nullptr;
+    WindowAnimator* animator = nullptr;
+    MessageBoxes* messages = nullptr;
+    ShellOpener* shell = nullptr;
+    HelpService* help = nullptr;
+    Pauser* pauser = nullptr;
+    Clock* clock = nullptr;
+    RandomSource* random = nullptr;
+};

@@ -1,0 +1,119 @@
+#include "testsupport.h"
+
+#include "app/program.h"
+#include "platform/cp1251.h"
+#include "platform/look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
+
+QByteArray cp1251Lines(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines)
+        out += cp1251::encode(line) + "\r\n";
+    return out;
+}
+
+QStringList interpretationLines(const QString& prefix, int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("%1 %2").arg(prefix).arg(i);
+    return lines;
+}
+
+DataFiles standardDataFiles() {
+    DataFiles files;
+    files[QStringLiteral("mirvane.dat")] = cp1251Lines(interpretationLines(QStringLiteral("Стандарт")));
+    files[QStringLiteral("orven.dat")] = cp1251Lines(interpretationLines(QStringLiteral("Орвен")));
+    files[QStringLiteral("Log.txt")] = QByteArray("");
+    QStringList dreams;
+    for (int i = 1; i <= 782; ++i)
+        dreams << QStringLiteral("Сон %1").arg(i);
+    files[QStringLiteral("sleep.dat")] = cp1251Lines(dreams);
+    return files;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write test file %s", qPrintable(path));
+    file.write(bytes);
+}
+
+TestProgram::TestProgram(const DataFiles& files, const std::function<void(FakeServices&)>& prepare)
+    : m_previousDir(QDir::currentPath()) {
+    installFontSubstitutions();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (!it.value().isNull())
+            writeFile(m_dir.filePath(it.key()), it.value());
+    }
+    QDir::setCurrent(m_dir.path());
+    if (prepare)
+        prepare(fakes);
+    CreateWindows(fakes.services);
+}
+
+TestProgram::~TestProgram() {
+    DestroyWindows();
+    QDir::setCurrent(m_previousDir);
+}
+
+QByteArray TestProgram::read(const QString& name) const {
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void whenModal(const char* className, const std::function<void(QWidget*)>& act, int timeoutMs) {
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->inherits(className)) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            act(modal);
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (modal)
+                modal->close();
+            QTest::qFail(qPrintable(QStringLiteral("no modal %1 appeared").arg(className)),
+                         __FILE__, __LINE__);
+        }
+    });
+    timer->start();
+}
+
+bool noWindowLeftOpen(QString* which) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            if (which)
+                *which = w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
+            return false;
+        }
+    }
+    return true;
+}
+
+void postUserKey(QWidget* window, Qt::Key key, const QString& text) {
+    QWindow* handle = window->window()->windowHandle();
+    using WSI = QWindowSystemInterface;
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(handle, QEvent::KeyPress, key, Qt::NoModifier,
+                                                   text);
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(handle, QEvent::KeyRelease, key,
+                                                   Qt::NoModifier, text);
+}

@@ -1,0 +1,64 @@
+// A whole program for a test: a temporary start directory with data files,
+// the windows created in their order with fake services, and helpers to drive
+// modal windows.
+#pragma once
+
+#include "fakes.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <Qt>
+
+class QWidget;
+
+// Data files to lay into the start directory: name -> bytes. A name mapped to
+// a null QByteArray is left out.
+using DataFiles = QMap<QString, QByteArray>;
+
+// Windows-1251 text with CR LF after every line.
+QByteArray cp1251Lines(const QStringList& lines);
+
+// 64 short, distinct interpretation lines: "<prefix> 1" ... "<prefix> 64".
+QStringList interpretationLines(const QString& prefix, int count = 64);
+
+// The standard fixture: both interpretation files, an empty journal and a
+// small dream book.
+DataFiles standardDataFiles();
+
+class TestProgram {
+public:
+    explicit TestProgram(const DataFiles& files = standardDataFiles(),
+                         const std::function<void(FakeServices&)>& prepare = {});
+    ~TestProgram();
+    TestProgram(const TestProgram&) = delete;
+    TestProgram& operator=(const TestProgram&) = delete;
+
+    FakeServices fakes;
+    QString dir() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+// Writes a file, creating it or replacing its content.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+// Runs `act` with the active modal widget as soon as one whose class inherits
+// `className` is shown; fails the test (and closes the window) if none
+// appears within the time-out.
+void whenModal(const char* className, const std::function<void(QWidget*)>& act,
+               int timeoutMs = 5000);
+
+// Queues a key press and release as the window system delivers user input,
+// so that it waits while input is held back.
+void postUserKey(QWidget* window, Qt::Key key, const QString& text = QString());
+
+// Fails the test when a top-level window other than the ones listed is still
+// visible.
+bool noWindowLeftOpen(QString* which = nullptr);

@@ -1,0 +1,265 @@
+// The main window: layout, start-up loads, the close sequence from every
+// path, the journal written back into the start directory, and the mends for
+// journals that cannot be read or written.
+#include "app/links.h"
+#include "app/mainform.h"
+#include "app/program.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray Journal("21.03.2004  9:05:07\r\n11\r\n22.03.2004  10:00:00\r\n64\r\n");
+
+DataFiles withJournal(const QByteArray& journal) {
+    DataFiles files = standardDataFiles();
+    files["Log.txt"] = journal;
+    return files;
+}
+
+void showMain() {
+    MainBox->show();
+    QTRY_VERIFY(MainBox->isVisible());
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QString which;
+        QVERIFY2(noWindowLeftOpen(&which), qPrintable(which));
+    }
+
+    void layout() {
+        TestProgram program;
+        QCOMPARE(MainBox->windowTitle(), QStringLiteral(" Вирдана"));
+        QCOMPARE(MainBox->size(), QSize(700, 512));
+        QCOMPARE(MainBox->minimumSize(), MainBox->maximumSize());
+        QVERIFY(!(MainBox->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(MainBox->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(MainBox->palette().color(QPalette::Window), QColor(0xEF, 0xF3, 0xDB));
+        QCOMPARE(MainBox->ToolBar1->geometry(), QRect(0, 0, 700, 51));
+        QCOMPARE(MainBox->Image1->geometry(), QRect(0, 51, 700, 461));
+        QCOMPARE(MainBox->BookBut->geometry(), QRect(560, 434, 105, 57));
+        QCOMPARE(MainBox->Animator2->geometry(), QRect(8, 486, 20, 19));
+        QCOMPARE(MainBox->MusBox->geometry(), QRect(32, 488, 14, 14));
+        QVERIFY(MainBox->MusBox->isChecked());
+
+        const struct {
+            QToolButton* button;
+            const char* name;
+            QString hint;
+        } buttons[] = {
+            {MainBox->BookButton, "BookButton", "Задать вопрос «Книге»..."},
+            {MainBox->LogButton, "LogButton", "Журнал выполненных гаданий"},
+            {MainBox->SonnButton, "SonnButton", "Восточный сонник"},
+            {MainBox->GorosButton, "GorosButton", "Заказать гороскоп..."},
+            {MainBox->HelpButton, "HelpButton", "Справка"},
+            {MainBox->AboutButton, "AboutButton", "О программе..."},
+            {MainBox->SpeedButton1, "SpeedButton1",
+             QString::fromUtf8(links::PartnerSlogan.data(), links::PartnerSlogan.size())},
+            {MainBox->ExitButton, "ExitButton", "Закрыть «Книгу»..."},
+        };
+        int previousRight = -1;
+        for (const auto& b : buttons) {
+            QCOMPARE(b.button->objectName(), QString::fromLatin1(b.name));
+            QCOMPARE(b.button->size(), QSize(57, 44));
+            QCOMPARE(b.button->toolTip(), b.hint);
+            QCOMPARE(b.button->iconSize(), QSize(40, 40));
+            QVERIFY2(!b.button->icon().isNull(), b.name);
+            QCOMPARE(b.button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(b.button->x() > previousRight);
+            previousRight = b.button->geometry().right();
+        }
+        QCOMPARE(MainBox->LogButton->x() - MainBox->BookButton->geometry().right() - 1, 8);
+        QCOMPARE(MainBox->ExitButton->geometry().right(), 697);
+        QVERIFY(!MainBox->Image1->pixmap().isNull());
+        QCOMPARE(MainBox->Image1->pixmap().size(), QSize(700, 461));
+    }
+
+    void showAnimatesFocusesSwitchAndStartsMusic() {
+        TestProgram program;
+        showMain();
+        QTRY_COMPARE(program.fakes.animator.calls, QStringList{"show MainBox 500"});
+        QCOMPARE(program.fakes.music.calls, (QStringList{"open plain.mid", "play"}));
+        QCOMPARE(QApplication::focusWidget(), MainBox->MusBox);
+        MainBox->close();
+    }
+
+    void noCaptureDeviceDisablesSound() {
+        TestProgram program(standardDataFiles(), [](FakeServices& f) { f.capture.devices = 0; });
+        QVERIFY(!MainBox->MusBox->isChecked());
+        QVERIFY(!MainBox->MusBox->isEnabled());
+        showMain();
+        QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
+        QVERIFY(!program.fakes.music.calls.contains("play"));
+        MainBox->playCue("temple.wav");
+        QVERIFY(program.fakes.cues.played.isEmpty());
+        MainBox->close();
+    }
+
+    void loadsTheThreeLists() {
+        TestProgram program(withJournal(Journal));
+        QCOMPARE(MainBox->TellBox.count(), 64);
+        QCOMPARE(MainBox->TellBox1.at(63), QStringLiteral("Орвен 64"));
+        QCOMPARE(MainBox->LogBox.count(), 4);
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+        QCOMPARE(MainBox->startDirectory(), program.dir());
+    }
+
+    void oneFailingFileDoesNotStopTheOthers() {
+        DataFiles files = withJournal(Journal);
+        files.remove("mirvane.dat");
+        TestProgram program(files);
+        QCOMPARE(program.fakes.messages.texts(),
+                 QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                                 .arg(program.path("mirvane.dat"))});
+        QCOMPARE(program.fakes.messages.boxes.first().caption, QStringLiteral("Вирдана"));
+        QCOMPARE(MainBox->TellBox.count(), 0);
+        QCOMPARE(MainBox->TellBox1.count(), 64);
+        QCOMPARE(MainBox->LogBox.count(), 4);
+    }
+
+    void everyClosePathWritesJournalBack_data() {
+        QTest::addColumn<int>("path");
+        QTest::newRow("exit button") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("alt+f4 / system menu") << 2;
+    }
+    void everyClosePathWritesJournalBack() {
+        QFETCH(int, path);
+        // Odd line ends and a journal without its last line end come back in CR LF.
+        TestProgram program(withJournal(Journal));
+        showMain();
+        QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
+        QDir::setCurrent(QDir::tempPath());
+        if (path == 0)
+            MainBox->ExitButton->click();
+        else if (path == 1)
+            MainBox->close();
+        else
+            QApplication::sendEvent(MainBox, new QCloseEvent);
+        QVERIFY(!MainBox->isVisible());
+        QCOMPARE(program.read("Log.txt"), Journal);
+        QCOMPARE(QDir::currentPath(), program.dir());
+        QCOMPARE(program.fakes.music.calls.mid(2), (QStringList{"stop", "close"}));
+        QCOMPARE(program.fakes.pauser.pauses, QList<int>{100});
+        QCOMPARE(program.fakes.animator.calls.last(), QStringLiteral("hide MainBox 500"));
+    }
+
+    void musicIsReleasedBeforeJournalIsWritten() {
+        TestProgram program(withJournal(Journal));
+        QByteArray atPause;
+        program.fakes.pauser.during = [&] { atPause = program.read("Log.txt"); };
+        MainBox->LogBox.append("x");
+        MainBox->close();
+        QCOMPARE(atPause, Journal);
+        QCOMPARE(program.read("Log.txt"), Journal + "x\r\n");
+    }
+
+    void missingJournalIsCreatedAtClose() {
+        DataFiles files = standardDataFiles();
+        files.remove("Log.txt");
+        TestProgram program(files);
+        QCOMPARE(program.fakes.messages.boxes.size(), 1);
+        QVERIFY(program.fakes.messages.boxes.first().text.contains("Log.txt"));
+        MainBox->appendJournalEntry("01.01.2026  0:00:01", "3");
+        QCOMPARE(program.read("Log.txt"), QByteArray("01.01.2026  0:00:01\r\n3\r\n"));
+        MainBox->close();
+        QCOMPARE(program.read("Log.txt"), QByteArray("01.01.2026  0:00:01\r\n3\r\n"));
+    }
+
+    void journalThatCannotBeWrittenKeepsWindowOpenOnce() {
+        TestProgram program(withJournal(Journal));
+        showMain();
+        QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
+        // A folder takes the journal's place during the run.
+        QFile::remove(program.path("Log.txt"));
+        QDir(program.dir()).mkdir("Log.txt");
+        MainBox->close();
+        QVERIFY(MainBox->isVisible());
+        QCOMPARE(program.fakes.messages.boxes.size(), 1);
+        const QString text = program.fakes.messages.boxes.first().text;
+        QVERIFY(text.contains(program.path("Log.txt")));
+        QVERIFY(text.contains("Is a directory"));
+        // The music goes on while the window stays.
+        QCOMPARE(program.fakes.music.calls.mid(2), (QStringList{"stop", "close", "open plain.mid", "play"}));
+        MainBox->close();
+        QVERIFY(!MainBox->isVisible());
+        QCOMPARE(program.fakes.messages.boxes.size(), 2);
+    }
+
+    void unreadableJournalIsNeverReplaced() {
+        DataFiles files = standardDataFiles();
+        files.remove("Log.txt");
+        TestProgram program(files, [](FakeServices&) {
+            QDir().mkdir("Log.txt");
+        });
+        QCOMPARE(program.fakes.messages.boxes.size(), 1);
+        MainBox->LogBox.append("new");
+        MainBox->close();
+        QVERIFY(QFileInfo(program.path("Log.txt")).isDir());
+        QVERIFY(program.fakes.messages.boxes.last().text.contains(
+            QStringLiteral("прежнее содержимое файла не тронуто")));
+        MainBox->close();
+        QVERIFY(!MainBox->isVisible());
+    }
+
+    void sessionEndingSavesJournal() {
+        TestProgram program(withJournal(Journal));
+        MainBox->LogBox.append("s");
+        MainBox->sessionEnding();
+        QCOMPARE(program.read("Log.txt"), Journal + "s\r\n");
+        QCOMPARE(program.fakes.music.calls.mid(1), (QStringList{"stop", "close"}));
+    }
+
+    void helpButtonAndF1OpenTopicOne() {
+        TestProgram program;
+        showMain();
+        MainBox->HelpButton->click();
+        QTest::keyClick(MainBox, Qt::Key_F1);
+        QCOMPARE(program.fakes.help.topics, (QList<int>{1, 1}));
+        MainBox->close();
+    }
+
+    void partnerSiteOpensFixedAddress() {
+        TestProgram program;
+        MainBox->SpeedButton1->click();
+        QCOMPARE(program.fakes.shell.opened,
+                 QStringList{QStringLiteral("http://www.astrosfera.ru/partner.php?from=1047")});
+    }
+
+    void switchPausesAndResumesMusic() {
+        TestProgram program;
+        showMain();
+        QTRY_VERIFY(program.fakes.music.calls.contains("play"));
+        QTest::keyClick(MainBox->MusBox, Qt::Key_Space);
+        QVERIFY(!MainBox->MusBox->isChecked());
+        MainBox->MusBox->click();
+        QCOMPARE(program.fakes.music.calls.mid(2), (QStringList{"pause", "resume"}));
+        program.fakes.music.finish();
+        QCOMPARE(program.fakes.music.calls.mid(4), (QStringList{"rewind", "play"}));
+        MainBox->close();
+    }
+
+    void musicThatCannotOpenIsReportedAndProgramRuns() {
+        TestProgram program(standardDataFiles(), [](FakeServices& f) { f.music.failOpen = true; });
+        QCOMPARE(program.fakes.messages.texts(), QStringList{"MIDI device not available."});
+        showMain();
+        QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
+        QVERIFY(!program.fakes.music.calls.contains("play"));
+        MainBox->close();
+        QVERIFY(!MainBox->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

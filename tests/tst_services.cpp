@@ -1,0 +1,171 @@
+// The real desktop services: window effects, message boxes, the help viewer
+// and the guard around handlers.
+#include "platform/desktop.h"
+#include "platform/guard.h"
+#include "platform/help.h"
+#include "platform/verror.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+class TestServices : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QString which;
+        QVERIFY2(noWindowLeftOpen(&which), qPrintable(which));
+    }
+
+    void fadeTakesItsTimeAndHides() {
+        QWidget w;
+        w.setObjectName("w");
+        w.show();
+        QtAnimator animator;
+        QElapsedTimer clock;
+        clock.start();
+        animator.hideFading(&w, 300);
+        QVERIFY(clock.elapsed() >= 300);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.windowOpacity(), 1.0);
+        // A hidden window stays hidden and the call returns at once.
+        animator.hideFading(&w, 300);
+        QVERIFY(!w.isVisible());
+    }
+
+    void growShowsWindowWhole() {
+        QWidget w;
+        w.resize(200, 100);
+        QtAnimator animator;
+        QElapsedTimer clock;
+        clock.start();
+        animator.showGrowing(&w, 200);
+        QVERIFY(clock.elapsed() >= 200);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.mask().isEmpty());
+        w.hide();
+    }
+
+    void inputDuringAnEffectWaitsAndIsHandledAfter() {
+        QWidget w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        int keys = 0;
+        struct Counter : QObject {
+            int* keys;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::KeyPress)
+                    ++*keys;
+                return false;
+            }
+        } counter;
+        counter.keys = &keys;
+        w.installEventFilter(&counter);
+        QTimer::singleShot(50, &w, [&] { postUserKey(&w, Qt::Key_A, QStringLiteral("a")); });
+        waitExcludingInput(200);
+        QCOMPARE(keys, 0);
+        QTRY_COMPARE(keys, 1);
+        w.hide();
+    }
+
+    void errorBoxHasCaptionIconAndFullStop() {
+        QApplication::setApplicationName(QStringLiteral("Вирдана"));
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenModal("QMessageBox", [&](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        QtMessageBoxes boxes;
+        runGuarded(boxes, [] { throw VError("List index out of bounds (63"); });
+        QCOMPARE(caption, QStringLiteral("Вирдана"));
+        QCOMPARE(text, QStringLiteral("List index out of bounds (63."));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+    void errorKindDialog() {
+        QString caption, text;
+        whenModal("QMessageBox", [&](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            caption = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        QtMessageBoxes().error(QStringLiteral("В соннике отсутствует!"));
+        QCOMPARE(caption, QStringLiteral("Error"));
+        QCOMPARE(text, QStringLiteral("В соннике отсутствует!"));
+    }
+
+    void informationBoxLeavesModalWindowUsable() {
+        QDialog dialog;
+        dialog.setObjectName("dialog");
+        QTimer::singleShot(0, &dialog, [&] {
+            // Two boxes, one opened while the other is still up.
+            QtMessageBoxes().information("Абрикос", "первый");
+        });
+        int boxesSeen = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            const auto boxes = dialog.findChildren<QMessageBox*>();
+            if (boxes.size() == 1 && boxesSeen == 0) {
+                boxesSeen = 1;
+                QVERIFY(!QApplication::activeModalWidget() ||
+                        QApplication::activeModalWidget() == &dialog);
+                QVERIFY(!boxes.first()->isModal());
+                QTimer::singleShot(0, &dialog, [] { QtMessageBoxes().information("Ярмарка", "второй"); });
+            } else if (boxes.size() == 2 && boxesSeen == 1) {
+                boxesSeen = 2;
+                for (QMessageBox* b : boxes)
+                    b->accept();
+            } else if (boxes.isEmpty() && boxesSeen == 2) {
+                poll.stop();
+                dialog.accept();
+            }
+        });
+        poll.start();
+        dialog.exec();
+        QCOMPARE(boxesSeen, 2);
+    }
+
+    void helpFileFormat() {
+        const auto topics = parseHelpFile(QStringLiteral(
+            "; comment\n@topic 1 Главное окно\nПервый абзац\nпродолжение.\n\n## Кнопки\n- одна\n- "
+            "две\nСм. [[3|правила]].\n@topic 3 Правила\nТекст <b>.\n"));
+        QCOMPARE(topics.keys(), (QList<int>{1, 3}));
+        QCOMPARE(topics[1].title, QStringLiteral("Главное окно"));
+        QVERIFY(topics[1].html.contains("<p>Первый абзац продолжение.</p>"));
+        QVERIFY(topics[1].html.contains("<h3>Кнопки</h3><ul><li>одна</li><li>две</li></ul>"));
+        QVERIFY(topics[1].html.contains("<a href=\"topic:3\">правила</a>"));
+        QVERIFY(topics[3].html.contains("Текст &lt;b&gt;."));
+    }
+
+    void viewerOpensTopicOfShippedFile() {
+        ViewerHelp help(QStringLiteral(VIRDANA_SOURCE_DIR "/data/mirvane.hlp"));
+        for (int topic : {1, 2, 3, 5, 6}) {
+            help.showTopic(topic);
+            QVERIFY(help.viewer()->isVisible());
+            QCOMPARE(help.viewer()->currentTopic(), topic);
+            QVERIFY(help.viewer()->currentText().size() > 1500);
+        }
+        help.viewer()->hide();
+    }
+
+    void viewerReportsMissingFile() {
+        QTemporaryDir dir;
+        ViewerHelp help(dir.filePath("mirvane.hlp"));
+        help.showTopic(1);
+        QVERIFY(help.viewer()->currentText().contains(QStringLiteral("Не удалось открыть файл справки")));
+        help.viewer()->hide();
+    }
+};
+
+QTEST_MAIN(TestServices)
+#include "tst_services.moc"
