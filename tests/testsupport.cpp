@@ -117,3 +117,11 @@ void postUserKey(QWidget* window, Qt::Key key, const QString& text) {
     WSI::handleKeyEvent<WSI::AsynchronousDelivery>(handle, QEvent::KeyRelease, key,
                                                    Qt::NoModifier, text);
 }
+
+void saveShot(QWidget* window, const QString& name) {
+    const QString dir = qEnvironmentVariable("VIRDANA_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}

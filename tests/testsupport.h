@@ -59,6 +59,10 @@ void whenModal(const char* className, const std::function<void(QWidget*)>& act,
 // so that it waits while input is held back.
 void postUserKey(QWidget* window, Qt::Key key, const QString& text = QString());
 
+// Saves a picture of the window, frame excluded, as NAME.png into the folder
+// named by VIRDANA_SHOT_DIR, when that is set (for looking at the windows).
+void saveShot(QWidget* window, const QString& name);
+
 // Fails the test when a top-level window other than the ones listed is still
 // visible.
 bool noWindowLeftOpen(QString* which = nullptr);

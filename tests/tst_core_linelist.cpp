@@ -207,4 +207,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestLineList)
-#include "tst_linelist.moc"
+#include "tst_core_linelist.moc"

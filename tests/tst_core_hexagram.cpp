@@ -166,4 +166,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHexagram)
-#include "tst_hexagram.moc"
+#include "tst_core_hexagram.moc"

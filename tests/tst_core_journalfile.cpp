@@ -102,4 +102,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestJournalFile)
-#include "tst_journalfile.moc"
+#include "tst_core_journalfile.moc"
