@@ -24,6 +24,15 @@ void destroy(T*& window) {
 
 void CreateWindows(Services& services) {
     MainBox = new TMainBox(services);
+    // The other windows belong to the main window, so that they stay in front
+    // of it; each is created hidden.
+    // AboutBox
+    // MirvaneBox
+    // ResBox
+    // AgreeBox
+    // SonBox
+    // GorosBox
+    // LogForm
     MainBox->setEnabledCommands();
 }
 
