@@ -56,8 +56,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(true);
 
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
+    if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
     installFontSubstitutions();
@@ -72,7 +71,7 @@ int main(int argc, char* argv[]) {
     ThreadPauser pauser;
     SystemClock clock;
     SeededRandom random;
-    Services services{&cues, &music, &capture, &animator, &messages,
+    Services services{&cues,  &music, &capture, &animator, &messages,
                       &shell, &help,  &pauser,  &clock,    &random};
 
     CreateWindows(services);

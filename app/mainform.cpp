@@ -84,11 +84,13 @@ void TMainBox::createToolBar() {
     ToolBar1->setGeometry(0, 0, ClientWidth, ToolBarHeight);
     ToolBar1->setAutoFillBackground(true);
 
-    const auto left = [](int i) { return 2 + i * (ButtonWidth + ButtonGap); };
-    BookButton = addToolButton("BookButton", "tb_book", QStringLiteral("Задать вопрос «Книге»..."),
-                               left(0));
-    LogButton = addToolButton("LogButton", "tb_log", QStringLiteral("Журнал выполненных гаданий"),
-                              left(1));
+    const auto left = [](int i) {
+        return 2 + i * (ButtonWidth + ButtonGap);
+    };
+    BookButton =
+        addToolButton("BookButton", "tb_book", QStringLiteral("Задать вопрос «Книге»..."), left(0));
+    LogButton =
+        addToolButton("LogButton", "tb_log", QStringLiteral("Журнал выполненных гаданий"), left(1));
     SonnButton =
         addToolButton("SonnButton", "tb_sonn", QStringLiteral("Восточный сонник"), left(2));
     GorosButton =
@@ -98,10 +100,10 @@ void TMainBox::createToolBar() {
     AboutButton =
         addToolButton("AboutButton", "tb_about", QStringLiteral("О программе..."), left(5));
     const int right = ClientWidth - 2 - 2 * ButtonWidth;
-    SpeedButton1 = addToolButton("SpeedButton1", "tb_tea",
-                                 QString::fromUtf8(links::PartnerSlogan.data(),
-                                                   qsizetype(links::PartnerSlogan.size())),
-                                 right);
+    SpeedButton1 = addToolButton(
+        "SpeedButton1", "tb_tea",
+        QString::fromUtf8(links::PartnerSlogan.data(), qsizetype(links::PartnerSlogan.size())),
+        right);
     ExitButton = addToolButton("ExitButton", "tb_exit", QStringLiteral("Закрыть «Книгу»..."),
                                right + ButtonWidth);
 
@@ -112,8 +114,7 @@ void TMainBox::createToolBar() {
     connectGuarded(GorosButton, &QToolButton::clicked, this, &TMainBox::GorosButtonClick, boxes);
     connectGuarded(HelpButton, &QToolButton::clicked, this, &TMainBox::HelpButtonClick, boxes);
     connectGuarded(AboutButton, &QToolButton::clicked, this, &TMainBox::AboutButtonClick, boxes);
-    connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TMainBox::SpeedButton1Click,
-                   boxes);
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TMainBox::SpeedButton1Click, boxes);
     connectGuarded(ExitButton, &QToolButton::clicked, this, &TMainBox::ExitButtonClick, boxes);
 }
 
@@ -149,8 +150,7 @@ void TMainBox::createSoundSwitch() {
     MusBox->setToolTip(hint);
     MusBox->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(MusBox);
-    connectGuarded(MusBox, &QCheckBox::toggled, this, &TMainBox::MusBoxClick,
-                   *m_services.messages);
+    connectGuarded(MusBox, &QCheckBox::toggled, this, &TMainBox::MusBoxClick, *m_services.messages);
 }
 
 void TMainBox::setEnabledCommands() {
@@ -174,7 +174,9 @@ void TMainBox::FormCreate() {
 
     // The music and the sound switch.
     guard([this] { m_services.music->open(MusicFile); });
-    m_services.music->onFinished = [this] { guard([this] { MediaPlayerNotify(); }); };
+    m_services.music->onFinished = [this] {
+        guard([this] { MediaPlayerNotify(); });
+    };
     if (m_services.capture->count() == 0) {
         MusBox->setChecked(false);
         MusBox->setEnabled(false);
@@ -206,14 +208,18 @@ void TMainBox::FormShow() {
         m_services.music->play();
 }
 
-bool TMainBox::soundOn() const { return MusBox->isChecked(); }
+bool TMainBox::soundOn() const {
+    return MusBox->isChecked();
+}
 
 void TMainBox::playCue(const QString& fileName) {
     if (soundOn())
         m_services.cues->play(fileName);
 }
 
-void TMainBox::openAddress(const QString& address) { m_services.shell->open(address); }
+void TMainBox::openAddress(const QString& address) {
+    m_services.shell->open(address);
+}
 
 void TMainBox::appendJournalEntry(const QString& stampLine, const QString& numberLine) {
     LogBox.append(stampLine);
@@ -227,22 +233,34 @@ void TMainBox::BookButtonClick() {
     showModal(MirvaneBox);
 }
 
-void TMainBox::LogButtonClick() { showModal(LogForm); }
+void TMainBox::LogButtonClick() {
+    showModal(LogForm);
+}
 
-void TMainBox::SonnButtonClick() { showModal(SonBox); }
+void TMainBox::SonnButtonClick() {
+    showModal(SonBox);
+}
 
-void TMainBox::GorosButtonClick() { showModal(GorosBox); }
+void TMainBox::GorosButtonClick() {
+    showModal(GorosBox);
+}
 
-void TMainBox::HelpButtonClick() { m_services.help->showTopic(HelpTopic); }
+void TMainBox::HelpButtonClick() {
+    m_services.help->showTopic(HelpTopic);
+}
 
-void TMainBox::AboutButtonClick() { showModal(AboutBox); }
+void TMainBox::AboutButtonClick() {
+    showModal(AboutBox);
+}
 
 void TMainBox::SpeedButton1Click() {
     openAddress(QString::fromLatin1(links::PartnerStartPage.data(),
                                     qsizetype(links::PartnerStartPage.size())));
 }
 
-void TMainBox::ExitButtonClick() { close(); }
+void TMainBox::ExitButtonClick() {
+    close();
+}
 
 void TMainBox::MusBoxClick() {
     MusicPlayer& music = *m_services.music;
@@ -291,7 +309,9 @@ bool TMainBox::FormCloseQuery() {
     return false;
 }
 
-void TMainBox::FormClose() { m_services.animator->hideFading(this, 500); }
+void TMainBox::FormClose() {
+    m_services.animator->hideFading(this, 500);
+}
 
 void TMainBox::sessionEnding() {
     guard([this] {

@@ -14,8 +14,7 @@ TForm* LogForm = nullptr;
 
 namespace {
 
-template <typename T>
-void destroy(T*& window) {
+template <typename T> void destroy(T*& window) {
     delete window;
     window = nullptr;
 }

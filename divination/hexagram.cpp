@@ -105,11 +105,17 @@ int CoinFromPercent(int r) {
     return static_cast<int>(std::nearbyint(r / 100.0));
 }
 
-int ThrowCoin(RandomSource& random) { return CoinFromPercent(random.nextPercent()); }
+int ThrowCoin(RandomSource& random) {
+    return CoinFromPercent(random.nextPercent());
+}
 
-int LineFromCoins(int coin1, int coin2, int coin3) { return (coin1 + coin2 + coin3) % 2; }
+int LineFromCoins(int coin1, int coin2, int coin3) {
+    return (coin1 + coin2 + coin3) % 2;
+}
 
-int TrigramFromLines(int a, int b, int c) { return 1 + 4 * a + 2 * b + c; }
+int TrigramFromLines(int a, int b, int c) {
+    return 1 + 4 * a + 2 * b + c;
+}
 
 int FindHexagram(int upper, int lower) {
     checkTrigramNumber(upper);

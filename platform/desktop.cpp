@@ -49,7 +49,8 @@ void QtAnimator::showGrowing(QWidget* window, int milliseconds) {
         const double f = double(clock.elapsed()) / milliseconds;
         const int width = qMax(1, int(full.width() * f));
         const int height = qMax(1, int(full.height() * f));
-        w->setMask(QRegion((full.width() - width) / 2, (full.height() - height) / 2, width, height));
+        w->setMask(
+            QRegion((full.width() - width) / 2, (full.height() - height) / 2, width, height));
         waitExcludingInput(FrameMs);
     }
     if (w)
@@ -98,4 +99,6 @@ void DesktopShell::open(const QString& address) {
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
-void ThreadPauser::pause(int milliseconds) { QThread::msleep(milliseconds); }
+void ThreadPauser::pause(int milliseconds) {
+    QThread::msleep(milliseconds);
+}

@@ -12,16 +12,21 @@ TForm::TForm(Services& services, QWidget* parent)
     setSizeGripEnabled(false);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [this] {
-        guard([this] { m_services.help->showTopic(m_helpContext); });
-    });
+    connect(help, &QShortcut::activated, this,
+            [this] { guard([this] { m_services.help->showTopic(m_helpContext); }); });
 }
 
-int TForm::ShowModal() { return exec(); }
+int TForm::ShowModal() {
+    return exec();
+}
 
-void TForm::setClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm::setClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
-void TForm::placeAt(int left, int top) { move(left, top); }
+void TForm::placeAt(int left, int top) {
+    move(left, top);
+}
 
 void TForm::guard(const std::function<void()>& handler) {
     runGuarded(*m_services.messages, handler);

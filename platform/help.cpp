@@ -130,8 +130,8 @@ void THelpViewer::setTopics(const QMap<int, HelpTopic>& topics) {
 
 void THelpViewer::showMessage(const QString& title, const QString& text) {
     m_current = 0;
-    m_page->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>")
-                        .arg(title.toHtmlEscaped(), text.toHtmlEscaped()));
+    m_page->setHtml(
+        QStringLiteral("<h2>%1</h2><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped()));
 }
 
 void THelpViewer::openTopic(int topic) {
@@ -146,11 +146,15 @@ void THelpViewer::openTopic(int topic) {
     m_contents->setCurrentRow(int(m_topics.keys().indexOf(topic)));
 }
 
-QString THelpViewer::currentText() const { return m_page->toPlainText(); }
+QString THelpViewer::currentText() const {
+    return m_page->toPlainText();
+}
 
 ViewerHelp::ViewerHelp(const QString& fileName) : m_path(QFileInfo(fileName).absoluteFilePath()) {}
 
-ViewerHelp::~ViewerHelp() { delete m_viewer; }
+ViewerHelp::~ViewerHelp() {
+    delete m_viewer;
+}
 
 void ViewerHelp::showTopic(int topic) {
     if (!m_viewer)

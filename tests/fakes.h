@@ -100,6 +100,6 @@ struct FakeServices {
     FakePauser pauser;
     FakeClock clock;
     FakeRandom random;
-    Services services{&cues, &music, &capture, &animator, &messages,
+    Services services{&cues,  &music, &capture, &animator, &messages,
                       &shell, &help,  &pauser,  &clock,    &random};
 };

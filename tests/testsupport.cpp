@@ -29,7 +29,8 @@ QStringList interpretationLines(const QString& prefix, int count) {
 
 DataFiles standardDataFiles() {
     DataFiles files;
-    files[QStringLiteral("mirvane.dat")] = cp1251Lines(interpretationLines(QStringLiteral("Стандарт")));
+    files[QStringLiteral("mirvane.dat")] =
+        cp1251Lines(interpretationLines(QStringLiteral("Стандарт")));
     files[QStringLiteral("orven.dat")] = cp1251Lines(interpretationLines(QStringLiteral("Орвен")));
     files[QStringLiteral("Log.txt")] = QByteArray("");
     QStringList dreams;
@@ -114,8 +115,8 @@ void postUserKey(QWidget* window, Qt::Key key, const QString& text) {
     using WSI = QWindowSystemInterface;
     WSI::handleKeyEvent<WSI::AsynchronousDelivery>(handle, QEvent::KeyPress, key, Qt::NoModifier,
                                                    text);
-    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(handle, QEvent::KeyRelease, key,
-                                                   Qt::NoModifier, text);
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(handle, QEvent::KeyRelease, key, Qt::NoModifier,
+                                                   text);
 }
 
 void saveShot(QWidget* window, const QString& name) {

@@ -9,8 +9,8 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
-#include <functional>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 

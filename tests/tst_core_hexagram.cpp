@@ -65,10 +65,9 @@ private slots:
     // entry 32 (bottom line broken) is 44, Gou.
     void allSixtyFourPatterns() {
         static const int kingWen[64] = {
-             1, 43, 14, 34,  9,  5, 26, 11, 10, 58, 38, 54, 61, 60, 41, 19,
-            13, 49, 30, 55, 37, 63, 22, 36, 25, 17, 21, 51, 42,  3, 27, 24,
-            44, 28, 50, 32, 57, 48, 18, 46,  6, 47, 64, 40, 59, 29,  4,  7,
-            33, 31, 56, 62, 53, 39, 52, 15, 12, 45, 35, 16, 20,  8, 23,  2};
+            1,  43, 14, 34, 9,  5,  26, 11, 10, 58, 38, 54, 61, 60, 41, 19, 13, 49, 30, 55, 37, 63,
+            22, 36, 25, 17, 21, 51, 42, 3,  27, 24, 44, 28, 50, 32, 57, 48, 18, 46, 6,  47, 64, 40,
+            59, 29, 4,  7,  33, 31, 56, 62, 53, 39, 52, 15, 12, 45, 35, 16, 20, 8,  23, 2};
         QSet<int> seen;
         for (int p = 0; p < 64; ++p) {
             int line[7];
@@ -88,11 +87,14 @@ private slots:
         QTest::addColumn<int>("lower");
         QTest::addColumn<int>("upper");
         QTest::addColumn<QString>("name");
-        QTest::newRow("six solid") << QList<int>{0, 0, 0, 0, 0, 0} << 1 << 1 << " Цянь. Творчество.";
-        QTest::newRow("six broken") << QList<int>{1, 1, 1, 1, 1, 1} << 8 << 8 << " Кунь. Исполнение.";
+        QTest::newRow("six solid")
+            << QList<int>{0, 0, 0, 0, 0, 0} << 1 << 1 << " Цянь. Творчество.";
+        QTest::newRow("six broken")
+            << QList<int>{1, 1, 1, 1, 1, 1} << 8 << 8 << " Кунь. Исполнение.";
         QTest::newRow("tai") << QList<int>{0, 0, 0, 1, 1, 1} << 1 << 8 << " Тай. Рассвет.";
         QTest::newRow("pi") << QList<int>{1, 1, 1, 0, 0, 0} << 8 << 1 << " Пи. Упадок.";
-        QTest::newRow("gou") << QList<int>{1, 0, 0, 0, 0, 0} << 5 << 1 << " Гоу. Приход на встречу.";
+        QTest::newRow("gou") << QList<int>{1, 0, 0, 0, 0, 0} << 5 << 1
+                             << " Гоу. Приход на встречу.";
     }
     void namedExamples() {
         QFETCH(QList<int>, lines);
@@ -131,7 +133,8 @@ private slots:
     void numbersOutsideTheTablesFail() {
         const LineList list(QStringList(100, QStringLiteral("x")));
         for (int n : {0, -1, 65, 100}) {
-            const QString expected = QStringLiteral("Номер гексаграммы %1 вне пределов от 1 до 64").arg(n);
+            const QString expected =
+                QStringLiteral("Номер гексаграммы %1 вне пределов от 1 до 64").arg(n);
             QCOMPARE(errorOf([&] { HexagramName(n); }), expected);
             QCOMPARE(errorOf([&] { StandardInterpretation(list, n); }), expected);
             QCOMPARE(errorOf([&] { CommentaryInterpretation(list, n); }), expected);

@@ -63,16 +63,20 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty") << QByteArray() << QStringList();
         QTest::newRow("one line, no end") << QByteArray("a") << QStringList{"a"};
-        QTest::newRow("line end after last adds nothing") << QByteArray("a\r\n") << QStringList{"a"};
+        QTest::newRow("line end after last adds nothing")
+            << QByteArray("a\r\n") << QStringList{"a"};
         QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
         QTest::newRow("lone lf") << QByteArray("a\nb") << QStringList{"a", "b"};
         QTest::newRow("lone cr") << QByteArray("a\rb\r") << QStringList{"a", "b"};
         QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
-        QTest::newRow("empty line in middle") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("empty line in middle")
+            << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
-        QTest::newRow("zero byte ends text") << QByteArray("a\r\nb\0c\r\nd", 10) << QStringList{"a", "b"};
+        QTest::newRow("zero byte ends text")
+            << QByteArray("a\r\nb\0c\r\nd", 10) << QStringList{"a", "b"};
         QTest::newRow("zero byte first") << QByteArray("\0a", 2) << QStringList();
-        QTest::newRow("cyrillic") << QByteArray("\xDF\xED\r\n\xC8\xED\xFC") << QStringList{"Ян", "Инь"};
+        QTest::newRow("cyrillic") << QByteArray("\xDF\xED\r\n\xC8\xED\xFC")
+                                  << QStringList{"Ян", "Инь"};
     }
     void splitText() {
         QFETCH(QByteArray, bytes);
@@ -123,7 +127,8 @@ private slots:
         const struct {
             const char* name;
             const char* reason;
-        } cases[] = {{"missing.dat", "No such file or directory"}, {"folder.dat", "Is a directory"}};
+        } cases[] = {{"missing.dat", "No such file or directory"},
+                     {"folder.dat", "Is a directory"}};
         for (const auto& c : cases) {
             try {
                 list.loadFromFile(c.name);
@@ -190,14 +195,22 @@ private slots:
     void errorBoxFullStopRule_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "List index out of bounds (63" << "List index out of bounds (63.";
-        QTest::newRow("paren") << "List index out of bounds (63)" << "List index out of bounds (63)";
-        QTest::newRow("digit") << "abc 5" << "abc 5.";
-        QTest::newRow("cyrillic") << "Нет файла" << "Нет файла.";
-        QTest::newRow("bang") << "Ошибка!" << "Ошибка!";
-        QTest::newRow("stop") << "Done." << "Done.";
-        QTest::newRow("quote") << "'abc' is not a valid integer value" << "'abc' is not a valid integer value.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "List index out of bounds (63"
+                                << "List index out of bounds (63.";
+        QTest::newRow("paren") << "List index out of bounds (63)"
+                               << "List index out of bounds (63)";
+        QTest::newRow("digit") << "abc 5"
+                               << "abc 5.";
+        QTest::newRow("cyrillic") << "Нет файла"
+                                  << "Нет файла.";
+        QTest::newRow("bang") << "Ошибка!"
+                              << "Ошибка!";
+        QTest::newRow("stop") << "Done."
+                              << "Done.";
+        QTest::newRow("quote") << "'abc' is not a valid integer value"
+                               << "'abc' is not a valid integer value.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorBoxFullStopRule() {
         QFETCH(QString, text);

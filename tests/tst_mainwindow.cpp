@@ -158,7 +158,9 @@ private slots:
     void musicIsReleasedBeforeJournalIsWritten() {
         TestProgram program(withJournal(Journal));
         QByteArray atPause;
-        program.fakes.pauser.during = [&] { atPause = program.read("Log.txt"); };
+        program.fakes.pauser.during = [&] {
+            atPause = program.read("Log.txt");
+        };
         MainBox->LogBox.append("x");
         MainBox->close();
         QCOMPARE(atPause, Journal);
@@ -191,7 +193,8 @@ private slots:
         QVERIFY(text.contains(program.path("Log.txt")));
         QVERIFY(text.contains("Is a directory"));
         // The music goes on while the window stays.
-        QCOMPARE(program.fakes.music.calls.mid(2), (QStringList{"stop", "close", "open plain.mid", "play"}));
+        QCOMPARE(program.fakes.music.calls.mid(2),
+                 (QStringList{"stop", "close", "open plain.mid", "play"}));
         MainBox->close();
         QVERIFY(!MainBox->isVisible());
         QCOMPARE(program.fakes.messages.boxes.size(), 2);
@@ -200,9 +203,7 @@ private slots:
     void unreadableJournalIsNeverReplaced() {
         DataFiles files = standardDataFiles();
         files.remove("Log.txt");
-        TestProgram program(files, [](FakeServices&) {
-            QDir().mkdir("Log.txt");
-        });
+        TestProgram program(files, [](FakeServices&) { QDir().mkdir("Log.txt"); });
         QCOMPARE(program.fakes.messages.boxes.size(), 1);
         MainBox->LogBox.append("new");
         MainBox->close();

@@ -120,7 +120,8 @@ private slots:
                 QVERIFY(!QApplication::activeModalWidget() ||
                         QApplication::activeModalWidget() == &dialog);
                 QVERIFY(!boxes.first()->isModal());
-                QTimer::singleShot(0, &dialog, [] { QtMessageBoxes().information("Ярмарка", "второй"); });
+                QTimer::singleShot(0, &dialog,
+                                   [] { QtMessageBoxes().information("Ярмарка", "второй"); });
             } else if (boxes.size() == 2 && boxesSeen == 1) {
                 boxesSeen = 2;
                 for (QMessageBox* b : boxes)
@@ -162,7 +163,8 @@ private slots:
         QTemporaryDir dir;
         ViewerHelp help(dir.filePath("mirvane.hlp"));
         help.showTopic(1);
-        QVERIFY(help.viewer()->currentText().contains(QStringLiteral("Не удалось открыть файл справки")));
+        QVERIFY(help.viewer()->currentText().contains(
+            QStringLiteral("Не удалось открыть файл справки")));
         help.viewer()->hide();
     }
 };
