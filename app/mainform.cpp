@@ -147,6 +147,11 @@ void TMainBox::createSoundSwitch() {
     MusBox->setObjectName(QStringLiteral("MusBox"));
     MusBox->setGeometry(32, 488, 14, 14);
     MusBox->setChecked(true);
+    // The switch sits on a dark shadow-coloured ground, like a small inlay.
+    MusBox->setAutoFillBackground(true);
+    QPalette ground = MusBox->palette();
+    ground.setColor(QPalette::Window, QColor(0x69, 0x69, 0x69));
+    MusBox->setPalette(ground);
     MusBox->setToolTip(hint);
     MusBox->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(MusBox);

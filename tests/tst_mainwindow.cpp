@@ -128,6 +128,39 @@ private slots:
         QCOMPARE(MainBox->LogBox.count(), 4);
     }
 
+    void badInterpretationFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray("") << false << 0 << QString();
+        QTest::newRow("garbage") << QByteArray("\xFF\x01\x98\x7F\x80\r\r\n\x00rest", 11) << false
+                                 << 2 << QString();
+        QTest::newRow("odd line ends") << QByteArray("a\rb\nc\r\n\n") << false << 4 << QString();
+        QTest::newRow("folder") << QByteArray() << true << 0
+                                << QStringLiteral("Cannot open file \"%1\". Is a directory.");
+    }
+    void badInterpretationFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, folder);
+        QFETCH(int, lines);
+        QFETCH(QString, message);
+        DataFiles files = withJournal(Journal);
+        files["orven.dat"] = folder ? QByteArray() : bytes;
+        TestProgram program(files, [folder](FakeServices&) {
+            if (folder)
+                QDir().mkdir("orven.dat");
+        });
+        QCOMPARE(MainBox->TellBox1.count(), lines);
+        QCOMPARE(MainBox->TellBox.count(), 64);
+        QCOMPARE(MainBox->LogBox.count(), 4);
+        QCOMPARE(program.fakes.messages.texts(),
+                 message.isEmpty() ? QStringList()
+                                   : QStringList{message.arg(program.path("orven.dat"))});
+        MainBox->close();
+        QCOMPARE(program.read("Log.txt"), Journal);
+    }
+
     void everyClosePathWritesJournalBack_data() {
         QTest::addColumn<int>("path");
         QTest::newRow("exit button") << 0;
