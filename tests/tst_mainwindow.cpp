@@ -178,8 +178,10 @@ private slots:
             MainBox->ExitButton->click();
         else if (path == 1)
             MainBox->close();
-        else
-            QApplication::sendEvent(MainBox, new QCloseEvent);
+        else {
+            QCloseEvent request;
+            QApplication::sendEvent(MainBox, &request);
+        }
         QVERIFY(!MainBox->isVisible());
         QCOMPARE(program.read("Log.txt"), Journal);
         QCOMPARE(QDir::currentPath(), program.dir());
