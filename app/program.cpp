@@ -1,5 +1,8 @@
 #include "program.h"
 
+#include "divination/resunit.h"
+#include "divination/tellunit.h"
+#include "info/agreeunit.h"
 #include "mainform.h"
 #include "platform/form.h"
 
@@ -26,9 +29,9 @@ void CreateWindows(Services& services) {
     // The other windows belong to the main window, so that they stay in front
     // of it; each is created hidden.
     // AboutBox
-    // MirvaneBox
-    // ResBox
-    // AgreeBox
+    MirvaneBox = new TMirvaneBox(services, MainBox);
+    ResBox = new TResBox(services, MainBox);
+    AgreeBox = new TAgreeBox(services, MainBox);
     // SonBox
     // GorosBox
     // LogForm

@@ -1,0 +1,220 @@
+#include "resunit.h"
+
+#include "app/mainform.h"
+#include "app/program.h"
+#include "divination/hexagram.h"
+#include "journal/stamp.h"
+#include "platform/look.h"
+#include "platform/secretpanel.h"
+#include "platform/verror.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ClientWidth = 465;
+constexpr int ClientHeight = 468;
+constexpr int HelpTopic = 3;
+constexpr int EditWidth = 361;
+constexpr int EditBorder = 2;
+
+const QColor Green(0x00, 0x80, 0x00);
+const QColor ButtonFace(0xF0, 0xF0, 0xF0);
+const QColor Silver(0xC0, 0xC0, 0xC0);
+const QString CueFile = QStringLiteral("temple.wav");
+
+void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette pal = widget->palette();
+    pal.setColor(role, colour);
+    widget->setPalette(pal);
+}
+
+QLabel* greenLabel(QWidget* parent, const char* name, int pixelSize) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(makeFont({"Arkhive", pixelSize, true}));
+    paint(label, QPalette::WindowText, Green);
+    return label;
+}
+
+int currentHexagram() {
+    return FindHexagram(CurrentCasting.UpperTrigram, CurrentCasting.LowerTrigram);
+}
+
+} // namespace
+
+TResBox::TResBox(Services& services, QWidget* parent) : TForm(services, parent) {
+    setObjectName(QStringLiteral("ResBox"));
+    setWindowTitle(QString());
+    setClientSize(ClientWidth, ClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        placeAt(area.x() + (area.width() - ClientWidth) / 2,
+                area.y() + (area.height() - ClientHeight) / 2);
+    }
+    setHelpContext(HelpTopic);
+    setAutoFillBackground(true);
+    paint(this, QPalette::Window, ButtonFace);
+    setFont(makeFont({"MS Sans Serif", 13}));
+
+    createControls();
+
+    link(ShutBox, &QCheckBox::toggled, &TResBox::ShutBoxClick);
+    link(SecretPanel, &TSecretPanel::clicked, &TResBox::SecretPanelClick);
+    link(PrnButton, &QToolButton::clicked, &TResBox::PrnButtonClick);
+}
+
+void TResBox::createControls() {
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
+    Image1->setPixmap(artPixmap(QStringLiteral("result_background")));
+
+    // The box comes first in the tab order and is the only control that takes
+    // the focus, so it has it when the window opens.
+    ShutBox = new QCheckBox(this);
+    ShutBox->setObjectName(QStringLiteral("ShutBox"));
+    ShutBox->setGeometry(56, 425, 14, 14);
+    ShutBox->setAutoFillBackground(true);
+    paint(ShutBox, QPalette::Window, Silver);
+    ShutBox->setFocus();
+
+    HexLabel = greenLabel(this, "HexLabel", 21);
+    HexLabel->setGeometry(32, 30, 393, 23);
+    HexLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    createPanel();
+    createEdit();
+    createPrintButton();
+
+    Label1 = greenLabel(this, "Label1", 17);
+    Label1->setText(QStringLiteral("Толкование по Орвену"));
+    Label1->move(76, 422);
+    Label1->adjustSize();
+}
+
+void TResBox::createPanel() {
+    SecretPanel = new TSecretPanel(this);
+    SecretPanel->setObjectName(QStringLiteral("SecretPanel"));
+    SecretPanel->setGeometry(36, 66, 395, 309);
+    SecretPanel->setFont(makeFont({"Arkhive", 19, true}));
+    QPalette pal = SecretPanel->palette();
+    pal.setColor(QPalette::Window, CreamColour);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    SecretPanel->setPalette(pal);
+    SecretPanel->setCursor(Qt::BusyCursor);
+    SecretPanel->setToolTip(QStringLiteral("Кликните, чтобы остановить/запустить скроллинг"));
+    SecretPanel->setCycled(true);
+    SecretPanel->setInterval(MovingInterval);
+    SecretPanel->setActive(true);
+}
+
+void TResBox::createEdit() {
+    // Never shown: it only breaks the interpretation into lines at its inner
+    // width, the box less its sunken border, in its own font.
+    ResEdit = new QTextEdit(this);
+    ResEdit->setObjectName(QStringLiteral("ResEdit"));
+    ResEdit->hide();
+    ResEdit->setGeometry(56, 104, EditWidth, 249);
+    ResEdit->setFont(makeFont({"MS Sans Serif", 16}));
+    ResEdit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ResEdit->setLineWidth(EditBorder);
+    ResEdit->setAcceptRichText(false);
+    ResEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ResEdit->document()->setDocumentMargin(0);
+    ResEdit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    ResEdit->setLineWrapColumnOrWidth(EditWidth - 2 * EditBorder);
+}
+
+void TResBox::createPrintButton() {
+    PrnButton = new QToolButton(this);
+    PrnButton->setObjectName(QStringLiteral("PrnButton"));
+    PrnButton->setGeometry(94, 384, 277, 32);
+    PrnButton->setAutoRaise(true);
+    PrnButton->setFocusPolicy(Qt::NoFocus);
+    PrnButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    PrnButton->setText(QStringLiteral(" Печать"));
+    PrnButton->setFont(makeFont({"Arkhive", 20, true}));
+    PrnButton->setIcon(QIcon(artPixmap(QStringLiteral("print_glyph"))));
+    PrnButton->setIconSize(QSize(25, 25));
+    paint(PrnButton, QPalette::ButtonText, Green);
+    paint(PrnButton, QPalette::WindowText, Green);
+}
+
+QStringList TResBox::editLines() const {
+    QTextDocument* document = ResEdit->document();
+    // Lays the whole document out before its lines are read.
+    document->documentLayout()->documentSize();
+    QStringList lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0) {
+            lines << text;
+            continue;
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+void TResBox::recordCasting(const QString& stampLine, int hexagram) {
+    // The entry stays in the journal list even when the file cannot be
+    // written now; it is written with the next entry or at the end of the run.
+    // The result is shown either way.
+    try {
+        MainBox->appendJournalEntry(stampLine, QString::number(hexagram));
+    } catch (const VError& e) {
+        services().messages->errorBox(e.text());
+    }
+}
+
+void TResBox::clearText() {
+    ResEdit->clear();
+    SecretPanel->setInterval(MovingInterval);
+    SecretPanel->clearLines();
+}
+
+void TResBox::showInterpretation(int hexagram) {
+    const QString text = ShutBox->isChecked()
+                             ? CommentaryInterpretation(MainBox->TellBox1, hexagram)
+                             : StandardInterpretation(MainBox->TellBox, hexagram);
+    ResEdit->setPlainText(text);
+    SecretPanel->setLines(editLines());
+}
+
+void TResBox::FormShow() {
+    const QString stampLine = journalStampLine(*services().clock, QLocale());
+    const int hexagram = currentHexagram();
+    recordCasting(stampLine, hexagram);
+    MainBox->playCue(CueFile);
+    clearText();
+    const QString name = HexagramName(hexagram);
+    setWindowTitle(name);
+    HexLabel->setText(name);
+    showInterpretation(hexagram);
+}
+
+void TResBox::ShutBoxClick() {
+    clearText();
+    showInterpretation(currentHexagram());
+}
+
+void TResBox::SecretPanelClick() {
+    SecretPanel->setInterval(SecretPanel->interval() == MovingInterval ? PausedInterval
+                                                                       : MovingInterval);
+}
+
+void TResBox::PrnButtonClick() {}

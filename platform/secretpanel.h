@@ -1,0 +1,71 @@
+// A panel that moves a block of centred text lines slowly upwards through its
+// text area, one pixel at a time, and starts it again from below once the
+// last line has left at the top.
+#pragma once
+
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class TSecretPanel : public QWidget {
+    Q_OBJECT
+public:
+    // Space between the panel's edge and its text area, on every side.
+    static constexpr int TextInset = 3;
+
+    explicit TSecretPanel(QWidget* parent = nullptr);
+
+    const QStringList& lines() const { return m_lines; }
+    // Takes a copy of the lines and puts the block back to its start below
+    // the bottom edge.
+    void setLines(const QStringList& lines);
+    void clearLines() { setLines({}); }
+
+    int interval() const { return m_interval; }
+    // The new interval applies from the next step on at the latest.
+    void setInterval(int milliseconds);
+
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+
+    // With cycling the block starts again from below once it has left at the
+    // top; without it the motion ends there.
+    bool isCycled() const { return m_cycled; }
+    void setCycled(bool cycled) { m_cycled = cycled; }
+
+    // Moves the block up by one pixel, as the timer does every interval.
+    void step();
+
+    // Pixels the block has moved since its start.
+    int offset() const { return m_offset; }
+    QRect textArea() const;
+    // Distance from one line to the next: the font's height and its leading.
+    int linePitch() const;
+    // The lines drawn: all but the leading empty or blank ones.
+    QStringList drawnLines() const;
+    // Steps from the start until the last line has left at the top.
+    int travel() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void restart();
+    void updateTimer();
+
+    QStringList m_lines;
+    qsizetype m_firstDrawn = 0;
+    int m_offset = 0;
+    int m_interval = 1000;
+    bool m_active = true;
+    bool m_cycled = true;
+    bool m_pressed = false;
+    QTimer* m_timer;
+};
