@@ -3,6 +3,7 @@
 #include "divination/resunit.h"
 #include "divination/tellunit.h"
 #include "info/agreeunit.h"
+#include "journal/logunit.h"
 #include "mainform.h"
 #include "platform/form.h"
 
@@ -34,7 +35,7 @@ void CreateWindows(Services& services) {
     AgreeBox = new TAgreeBox(services, MainBox);
     // SonBox
     // GorosBox
-    // LogForm
+    LogForm = new TLogForm(services, MainBox);
     MainBox->setEnabledCommands();
 }
 

@@ -1,0 +1,392 @@
+// The journal window on the real widgets: its layout, the rows rebuilt at every
+// showing newest first, selection by mouse and arrow keys, the entry shown last
+// kept over a reopening, each failure with its message and window state, and
+// journals longer than the list can hold.
+#include "app/mainform.h"
+#include "app/program.h"
+#include "divination/hexagram.h"
+#include "journal/logunit.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+const QColor Green(0x00, 0x80, 0x00);
+const QColor Cream(0xEF, 0xF3, 0xDB);
+
+TLogForm* journalWindow() {
+    return static_cast<TLogForm*>(LogForm);
+}
+
+// Shows the journal modally, runs `act` on it and closes it again.
+void browse(const std::function<void(TLogForm*)>& act) {
+    whenModal("TLogForm", [&](QWidget* window) {
+        act(static_cast<TLogForm*>(window));
+        window->close();
+    });
+    LogForm->ShowModal();
+}
+
+QStringList rowTexts(const TLogForm* form) {
+    QStringList texts;
+    for (int row = 0; row < form->LogsBox->count(); ++row)
+        texts << form->LogsBox->item(row)->text();
+    return texts;
+}
+
+int selectedRow(const TLogForm* form) {
+    const QList<QListWidgetItem*> items = form->LogsBox->selectedItems();
+    return items.isEmpty() ? -1 : form->LogsBox->row(items.first());
+}
+
+void clickRow(TLogForm* form, int row) {
+    QListWidgetItem* item = form->LogsBox->item(row);
+    form->LogsBox->scrollToItem(item);
+    QTest::mouseClick(form->LogsBox->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form->LogsBox->visualItemRect(item).center());
+}
+
+// What the window shows of the entry selected last.
+struct Shown {
+    QString name;
+    QString standard;
+    QString commentary;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const TLogForm* form) {
+    return {form->Label3->text(), form->Res1Memo->toPlainText(), form->Res2Memo->toPlainText()};
+}
+
+Shown entryOf(int h) {
+    return {HexagramName(h), QStringLiteral("Стандарт %1").arg(h),
+            QStringLiteral("Орвен %1").arg(h)};
+}
+
+char* toString(const Shown& s) {
+    return QTest::toString(QStringList{s.name, s.standard, s.commentary}.join(" | "));
+}
+
+QString stamp(int day) {
+    return QStringLiteral("%1.03.2004  9:05:07").arg(day, 2, 10, QChar('0'));
+}
+
+// A journal of whole entries with the given number lines, oldest first.
+QStringList journalOf(const QStringList& numbers) {
+    QStringList lines;
+    for (int k = 0; k < numbers.size(); ++k)
+        lines << stamp(k + 1) << numbers.at(k);
+    return lines;
+}
+
+QByteArray sourceFile(const char* path) {
+    QFile file(QStringLiteral(VIRDANA_SOURCE_DIR "/") + QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QString which;
+        QVERIFY2(noWindowLeftOpen(&which), qPrintable(which));
+    }
+
+    void layout() {
+        TestProgram program;
+        TLogForm* form = journalWindow();
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), QStringLiteral("LogForm"));
+        QCOMPARE(form->windowTitle(), QStringLiteral(" Журнал гаданий"));
+        QCOMPARE(form->size(), QSize(520, 513));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->pos(), QPoint(248, 107));
+        QCOMPARE(form->helpContext(), 3);
+        QCOMPARE(form->palette().color(QPalette::Window), Cream);
+        QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form->font().pixelSize(), 11);
+
+        QCOMPARE(form->Bevel1->geometry(), QRect(16, 8, 153, 121));
+        QCOMPARE(form->Label1->pos(), QPoint(24, 10));
+        QCOMPARE(form->Label1->text(), QStringLiteral("Дата:"));
+        QCOMPARE(form->Label2->pos(), QPoint(88, 10));
+        QCOMPARE(form->Label2->text(), QStringLiteral("Время:"));
+        for (QLabel* heading : {form->Label1, form->Label2}) {
+            QCOMPARE(heading->palette().color(QPalette::WindowText), Green);
+            QCOMPARE(heading->font().pixelSize(), 11);
+        }
+        QCOMPARE(form->LogsBox->geometry(), QRect(24, 26, 137, 97));
+        QCOMPARE(form->LogsBox->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(form->LogsBox->frameShape(), QFrame::NoFrame);
+        QCOMPARE(form->LogsBox->palette().color(QPalette::Base), Cream);
+        QVERIFY(!form->LogsBox->isSortingEnabled());
+
+        QCOMPARE(form->Label3->pos(), QPoint(192, 56));
+        QVERIFY(form->Label3->text().isEmpty());
+        QCOMPARE(form->Label3->font().family(), QStringLiteral("Arkhive"));
+        QCOMPARE(form->Label3->font().pixelSize(), 20);
+        QVERIFY(form->Label3->font().bold());
+        QVERIFY(form->Label3->font().underline());
+        QCOMPARE(form->Label3->palette().color(QPalette::WindowText), Green);
+        QCOMPARE(form->Image1->geometry(), QRect(432, 8, 81, 81));
+        QVERIFY(!form->Image1->autoFillBackground());
+
+        QCOMPARE(form->GroupBox1->geometry(), QRect(6, 138, 509, 158));
+        QCOMPARE(form->GroupBox1->title(), QStringLiteral(" Стандартное толкование: "));
+        QCOMPARE(form->GroupBox2->geometry(), QRect(6, 305, 509, 205));
+        QCOMPARE(form->GroupBox2->title(), QStringLiteral(" Толкование по Орвену: "));
+        for (QGroupBox* group : {form->GroupBox1, form->GroupBox2}) {
+            QCOMPARE(group->palette().color(QPalette::WindowText), Green);
+            QCOMPARE(group->font().pixelSize(), 11);
+        }
+        QCOMPARE(form->Res1Memo->geometry(), QRect(12, 153, 497, 137));
+        QCOMPARE(form->Res2Memo->geometry(), QRect(12, 320, 497, 183));
+        for (QTextEdit* memo : {form->Res1Memo, form->Res2Memo}) {
+            QVERIFY(memo->isReadOnly());
+            QVERIFY(memo->toPlainText().isEmpty());
+            QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+            QCOMPARE(memo->palette().color(QPalette::Base), Cream);
+        }
+    }
+
+    void showingFocusesListAndClosesOnlyByTitleBar() {
+        TestProgram program;
+        browse([&](TLogForm* form) {
+            QTRY_COMPARE(QApplication::focusWidget(), form->LogsBox);
+            QTest::keyClick(form->LogsBox, Qt::Key_Escape);
+            QTest::keyClick(form->LogsBox, Qt::Key_Return);
+            QVERIFY(form->isVisible());
+            QTest::keyClick(form->LogsBox, Qt::Key_F1);
+            QCOMPARE(program.fakes.help.topics, QList<int>{3});
+        });
+        QCOMPARE(program.fakes.animator.calls, QStringList{"hide LogForm 800"});
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    // The rows for every journal length up to seven lines; lines are named
+    // after their index.
+    void rowsFollowTheLineCount_data() {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("0") << 0 << QStringList{};
+        QTest::newRow("1") << 1 << QStringList{};
+        QTest::newRow("2") << 2 << QStringList{"L0"};
+        QTest::newRow("3") << 3 << QStringList{"L2", "L0"};
+        QTest::newRow("4") << 4 << QStringList{"L2", "L0"};
+        QTest::newRow("5") << 5 << QStringList{"L2", "L0"};
+        QTest::newRow("6") << 6 << QStringList{"L4", "L2", "L0"};
+        QTest::newRow("7") << 7 << QStringList{"L6", "L4", "L2", "L0"};
+    }
+    void rowsFollowTheLineCount() {
+        QFETCH(int, lineCount);
+        QFETCH(QStringList, rows);
+        TestProgram program;
+        QStringList lines;
+        for (int i = 0; i < lineCount; ++i)
+            lines << QStringLiteral("L%1").arg(i);
+        MainBox->LogBox.setLines(lines);
+        browse([&](TLogForm* form) {
+            QCOMPARE(rowTexts(form), rows);
+            QCOMPARE(selectedRow(form), -1);
+            QCOMPARE(form->LogsBox->currentRow(), -1);
+            if (!rows.isEmpty())
+                QCOMPARE(form->LogsBox->visualItemRect(form->LogsBox->item(0)).height(), 13);
+        });
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    void castingsAreBrowsedNewestFirst() {
+        TestProgram program;
+        MainBox->appendJournalEntry(QStringLiteral("21.03.2004  9:05:07"), QStringLiteral("11"));
+        MainBox->appendJournalEntry(QStringLiteral("22.03.2004  10:00:00"), QStringLiteral("64"));
+        MainBox->appendJournalEntry(QStringLiteral("23.03.2004  1:02:03"), QStringLiteral("1"));
+        whenModal("TLogForm", [&](QWidget* window) {
+            auto* form = static_cast<TLogForm*>(window);
+            QCOMPARE(rowTexts(form), (QStringList{"23.03.2004  1:02:03", "22.03.2004  10:00:00",
+                                                  "21.03.2004  9:05:07"}));
+            QCOMPARE(shown(form), Shown{});
+            clickRow(form, 1);
+            QCOMPARE(selectedRow(form), 1);
+            QCOMPARE(shown(form), entryOf(64));
+            clickRow(form, 2);
+            QCOMPARE(shown(form), entryOf(11));
+            clickRow(form, 0);
+            QCOMPARE(shown(form), entryOf(1));
+            QCOMPARE(form->Label3->size(), form->Label3->sizeHint());
+            window->close();
+        });
+        MainBox->LogButton->click();
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    void arrowKeysSelectLikeClicks() {
+        TestProgram program;
+        MainBox->LogBox.setLines(journalOf({"5", "6", "7"}));
+        browse([&](TLogForm* form) {
+            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+            QCOMPARE(selectedRow(form), 0);
+            QCOMPARE(shown(form), entryOf(7));
+            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+            QCOMPARE(selectedRow(form), 2);
+            QCOMPARE(shown(form), entryOf(5));
+            QTest::keyClick(form->LogsBox, Qt::Key_Up);
+            QCOMPARE(shown(form), entryOf(6));
+        });
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    void reopeningRebuildsRowsAndKeepsTheEntryShown() {
+        TestProgram program;
+        MainBox->LogBox.setLines(journalOf({"5", "6", "7"}));
+        browse([&](TLogForm* form) { clickRow(form, 2); });
+        MainBox->appendJournalEntry(stamp(9), QStringLiteral("8"));
+        browse([&](TLogForm* form) {
+            QCOMPARE(rowTexts(form), (QStringList{stamp(9), stamp(3), stamp(2), stamp(1)}));
+            QCOMPARE(selectedRow(form), -1);
+            QCOMPARE(form->LogsBox->currentRow(), -1);
+            QCOMPARE(shown(form), entryOf(5));
+            // The first arrow key then selects the top row, the new casting.
+            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+            QCOMPARE(shown(form), entryOf(8));
+        });
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    // A row that cannot be read: the error box with its text, the window still
+    // open and the entry shown before still in place.
+    void unreadableRowsChangeNothing_data() {
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<int>("goodRow");
+        QTest::addColumn<int>("badRow");
+        QTest::addColumn<QString>("message");
+        const QString notInteger = QStringLiteral("'%1' is not a valid integer value.");
+        QTest::newRow("letters") << journalOf({"abc", "11"}) << 0 << 1 << notInteger.arg("abc");
+        QTest::newRow("stamp in place of number")
+            << (QStringList{stamp(1), stamp(2), "11", "12"}) << 0 << 1 << notInteger.arg(stamp(2));
+        QTest::newRow("zero") << journalOf({"0", "11"}) << 0 << 1 << notInteger.arg("0");
+        QTest::newRow("65") << journalOf({"11", "65"}) << 1 << 0 << notInteger.arg("65");
+        QTest::newRow("negative") << journalOf({"11", "-3"}) << 1 << 0 << notInteger.arg("-3");
+        QTest::newRow("unpaired top row of 3 lines")
+            << (QStringList{stamp(1), "11", stamp(2)}) << 1 << 0
+            << QStringLiteral("List index out of bounds (3)");
+        QTest::newRow("unpaired top row of 7 lines")
+            << (journalOf({"11", "12", "13"}) << stamp(4)) << 2 << 0
+            << QStringLiteral("List index out of bounds (7)");
+    }
+    void unreadableRowsChangeNothing() {
+        QFETCH(QStringList, journal);
+        QFETCH(int, goodRow);
+        QFETCH(int, badRow);
+        QFETCH(QString, message);
+        TestProgram program;
+        MainBox->LogBox.setLines(journal);
+        browse([&](TLogForm* form) {
+            clickRow(form, goodRow);
+            const Shown before = shown(form);
+            QVERIFY(!before.name.isEmpty());
+            QVERIFY(program.fakes.messages.boxes.isEmpty());
+            clickRow(form, badRow);
+            QCOMPARE(program.fakes.messages.texts(), QStringList{message});
+            QCOMPARE(program.fakes.messages.boxes.first().kind, QStringLiteral("errorBox"));
+            QCOMPARE(shown(form), before);
+            QVERIFY(form->isVisible());
+            // The other rows still work.
+            clickRow(form, goodRow);
+            QCOMPARE(shown(form), before);
+            QCOMPARE(program.fakes.messages.boxes.size(), 1);
+        });
+    }
+
+    void blanksAroundTheNumberAreAccepted() {
+        TestProgram program;
+        MainBox->LogBox.setLines(journalOf({" 12 "}));
+        browse([&](TLogForm* form) { clickRow(form, 0); });
+        QCOMPARE(shown(journalWindow()), entryOf(12));
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    // An interpretation list too short for the number: the name is shown and
+    // the memos are emptied before the failing read.
+    void shortInterpretationList_data() {
+        QTest::addColumn<bool>("standardShort");
+        QTest::addColumn<QString>("standard");
+        QTest::newRow("standard list short") << true << QString();
+        QTest::newRow("commentary list short") << false << QStringLiteral("Стандарт 20");
+    }
+    void shortInterpretationList() {
+        QFETCH(bool, standardShort);
+        QFETCH(QString, standard);
+        TestProgram program;
+        MainBox->LogBox.setLines(journalOf({"20", "3"}));
+        LineList& shortList = standardShort ? MainBox->TellBox : MainBox->TellBox1;
+        shortList.setLines(shortList.lines().mid(0, 19));
+        browse([&](TLogForm* form) {
+            clickRow(form, 0);
+            QCOMPARE(shown(form), entryOf(3));
+            clickRow(form, 1);
+            QCOMPARE(program.fakes.messages.texts(),
+                     QStringList{QStringLiteral("List index out of bounds (19)")});
+            QCOMPARE(shown(form), (Shown{HexagramName(20), standard, QString()}));
+            QVERIFY(form->isVisible());
+        });
+    }
+
+    void longJournalListsTheNewestEntries() {
+        TestProgram program;
+        // 32,769 entries; entry k has the stamp "Sk" and the number k % 64 + 1.
+        QStringList lines;
+        for (int k = 0; k <= 32768; ++k)
+            lines << QStringLiteral("S%1").arg(k) << QString::number(k % 64 + 1);
+        MainBox->LogBox.setLines(lines);
+        browse([&](TLogForm* form) {
+            QCOMPARE(form->LogsBox->count(), 32768);
+            QCOMPARE(form->LogsBox->item(0)->text(), QStringLiteral("S32768"));
+            QCOMPARE(form->LogsBox->item(32767)->text(), QStringLiteral("S1"));
+            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+            QTest::keyClick(form->LogsBox, Qt::Key_End);
+            QCOMPARE(selectedRow(form), 32767);
+            QCOMPARE(shown(form), entryOf(2));
+            QTest::keyClick(form->LogsBox, Qt::Key_Home);
+            QCOMPARE(shown(form), entryOf(32768 % 64 + 1));
+        });
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    void shot() {
+        DataFiles files = standardDataFiles();
+        files["mirvane.dat"] = sourceFile("data/mirvane.dat");
+        files["orven.dat"] = sourceFile("data/orven.dat");
+        TestProgram program(files);
+        QCOMPARE(MainBox->TellBox.count(), 64);
+        QCOMPARE(MainBox->TellBox1.count(), 64);
+        const int numbers[] = {11, 64, 1, 29, 51, 30, 2, 14, 18, 63};
+        for (int i = 0; i < 10; ++i)
+            MainBox->appendJournalEntry(
+                QStringLiteral("%1.03.2004  %2:05:07").arg(12 + i).arg(8 + i),
+                QString::number(numbers[i]));
+        browse([&](TLogForm* form) {
+            clickRow(form, 1);
+            QCOMPARE(form->Label3->text(), HexagramName(numbers[8]));
+            QVERIFY(!form->Res1Memo->toPlainText().isEmpty());
+            QVERIFY(!form->Res2Memo->toPlainText().isEmpty());
+            saveShot(form, QStringLiteral("journal"));
+        });
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestJournal)
+#include "tst_journal.moc"
