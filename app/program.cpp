@@ -2,6 +2,7 @@
 
 #include "divination/resunit.h"
 #include "divination/tellunit.h"
+#include "dreambook/sonunit.h"
 #include "info/agreeunit.h"
 #include "journal/logunit.h"
 #include "mainform.h"
@@ -33,7 +34,7 @@ void CreateWindows(Services& services) {
     MirvaneBox = new TMirvaneBox(services, MainBox);
     ResBox = new TResBox(services, MainBox);
     AgreeBox = new TAgreeBox(services, MainBox);
-    // SonBox
+    SonBox = new TSonBox(services, MainBox);
     // GorosBox
     LogForm = new TLogForm(services, MainBox);
     MainBox->setEnabledCommands();
