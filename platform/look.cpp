@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 
 void installFontSubstitutions() {
+    // DejaVu Sans is as wide as the old bitmap face, so text broken into lines
+    // in it still fits where it is drawn in the decorative face.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("PT Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arkhive"),
