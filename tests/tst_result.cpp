@@ -311,6 +311,35 @@ private slots:
         QDir(program.dir()).rmdir("Log.txt");
     }
 
+    // The shipped texts, broken at the edit's width, fit the panel when drawn
+    // in its larger face: no line of any interpretation is cut at the sides.
+    void shippedTextsFitThePanel() {
+        DataFiles files = standardDataFiles();
+        for (const char* name : {"mirvane.dat", "orven.dat"}) {
+            QFile shipped(QStringLiteral(VIRDANA_SOURCE_DIR "/data/") + name);
+            QVERIFY(shipped.open(QIODevice::ReadOnly));
+            files[name] = shipped.readAll();
+        }
+        TestProgram program(files);
+        TResBox* box = resultWindow();
+        const QFontMetrics metrics(box->SecretPanel->font());
+        const int width = box->SecretPanel->textArea().width();
+        int widest = 0;
+        for (int h = 1; h <= 64; ++h) {
+            castHexagram(h);
+            showResult([&](TResBox* window) {
+                for (bool commentary : {false, true}) {
+                    window->ShutBox->setChecked(commentary);
+                    const QStringList lines = window->SecretPanel->drawnLines();
+                    QVERIFY(lines.size() > 10);
+                    for (const QString& line : lines)
+                        widest = qMax(widest, metrics.horizontalAdvance(line));
+                }
+            });
+        }
+        QVERIFY2(widest <= width, qPrintable(QStringLiteral("widest line %1 px").arg(widest)));
+    }
+
     void shot() {
         if (qEnvironmentVariableIsEmpty("VIRDANA_SHOT_DIR"))
             QSKIP("pictures are taken only when VIRDANA_SHOT_DIR is set");
