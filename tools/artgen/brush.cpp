@@ -11,7 +11,9 @@ namespace art {
 namespace profile {
 
 Profile even() {
-    return [](double t) { return 0.8 + 0.2 * std::sqrt(std::sin(M_PI * std::clamp(t, 0.02, 0.98))); };
+    return [](double t) {
+        return 0.8 + 0.2 * std::sqrt(std::sin(M_PI * std::clamp(t, 0.02, 0.98)));
+    };
 }
 
 Profile taper() {
@@ -22,15 +24,16 @@ Profile taper() {
 }
 
 Profile swell() {
-    return [](double t) { return std::pow(std::sin(M_PI * t), 0.8) + 0.03; };
+    return [](double t) {
+        return std::pow(std::sin(M_PI * t), 0.8) + 0.03;
+    };
 }
 
 Profile press() {
     return [](double t) {
-        const double head = 0.35 * std::exp(-std::pow((t - 0.05) / 0.06, 2));
-        const double tail = 0.3 * std::exp(-std::pow((t - 0.92) / 0.06, 2));
-        const double ends = std::min(1.0, std::min(t, 1.0 - t) * 18.0 + 0.35);
-        return (0.82 + head + tail) * ends;
+        const double waist = 0.14 * std::sin(M_PI * t);
+        const double tail = 0.12 * std::exp(-std::pow((t - 0.93) / 0.05, 2));
+        return 0.96 - waist + tail;
     };
 }
 
@@ -42,7 +45,9 @@ Profile flare() {
 }
 
 Profile drop() {
-    return [](double t) { return std::pow(std::sin(M_PI * std::pow(t, 0.6)), 0.7) + 0.05; };
+    return [](double t) {
+        return std::pow(std::sin(M_PI * std::pow(t, 0.6)), 0.7) + 0.05;
+    };
 }
 
 Profile thinning(double end) {

@@ -18,20 +18,20 @@ namespace art {
 using Profile = std::function<double(double)>;
 
 namespace profile {
-Profile even();       // the same width all along, softly rounded ends
-Profile taper();      // lands heavily and thins out to a point
-Profile swell();      // thin, full in the middle, thin again: leaves, blades
-Profile press();      // a press at both ends, a slightly lighter body: horizontal strokes
-Profile flare();      // starts light, widens, ends in a sharp flat point
-Profile drop();       // a short teardrop dot
+Profile even();               // the same width all along, softly rounded ends
+Profile taper();              // lands heavily and thins out to a point
+Profile swell();              // thin, full in the middle, thin again: leaves, blades
+Profile press();              // a press at both ends, a slightly lighter body: horizontal strokes
+Profile flare();              // starts light, widens, ends in a sharp flat point
+Profile drop();               // a short teardrop dot
 Profile thinning(double end); // from 1 down to `end`, for twigs and branches
 } // namespace profile
 
 struct BrushStyle {
     QColor ink = palette::ink;
-    double dry = 0;         // share of the tail where bristles run dry (0..1)
+    double dry = 0; // share of the tail where bristles run dry (0..1)
     int bristles = 7;
-    double rough = 0.08;    // unevenness of the stroke edges
+    double rough = 0.08; // unevenness of the stroke edges
     bool roundCaps = true;
     std::uint32_t seed = 1;
 };

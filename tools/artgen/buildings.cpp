@@ -53,7 +53,8 @@ static void drawRoof(QPainter& p, QPointF centre, double eaveY, double eaveW, do
         const QPointF end(centre.x() + s * ridgeW / 2, ry);
         QPainterPath horn;
         horn.moveTo(end);
-        horn.quadTo(end + QPointF(s * height * 0.15, 0), end + QPointF(s * height * 0.2, -height * 0.22));
+        horn.quadTo(end + QPointF(s * height * 0.15, 0),
+                    end + QPointF(s * height * 0.2, -height * 0.22));
         p.setBrush(Qt::NoBrush);
         p.drawPath(horn);
     }
@@ -100,7 +101,8 @@ void drawPavilion(QPainter& p, QPointF base, double width, const PavilionStyle& 
         const double upper = y - hall - roofH * 0.55;
         p.setPen(QPen(s.pillars, std::max(0.5, width * 0.04)));
         for (double f : {0.2, 0.8})
-            p.drawLine(QPointF(x0 + width * f, upper), QPointF(x0 + width * f, upper - hall * 0.45));
+            p.drawLine(QPointF(x0 + width * f, upper),
+                       QPointF(x0 + width * f, upper - hall * 0.45));
         drawRoof(p, QPointF(base.x(), 0), upper - hall * 0.42, width * 1.05, roofH * 0.85, ink);
     }
     p.restore();
@@ -151,7 +153,8 @@ void drawBridge(QPainter& p, QPointF left, QPointF right, double rise, const QCo
     const double span = right.x() - left.x();
     QPainterPath deck;
     deck.moveTo(left);
-    deck.cubicTo(left + QPointF(span * 0.25, -rise * 1.3), right + QPointF(-span * 0.25, -rise * 1.3), right);
+    deck.cubicTo(left + QPointF(span * 0.25, -rise * 1.3),
+                 right + QPointF(-span * 0.25, -rise * 1.3), right);
     BrushStyle bs;
     bs.ink = ink;
     bs.seed = 41;
@@ -160,8 +163,8 @@ void drawBridge(QPainter& p, QPointF left, QPointF right, double rise, const QCo
     QPainterPath arch;
     const double a = span * 0.2;
     arch.moveTo(left + QPointF(a, rise * 0.1));
-    arch.cubicTo(QPointF(left.x() + a, mid.y() + rise * 0.55), QPointF(right.x() - a, mid.y() + rise * 0.55),
-                 right + QPointF(-a, rise * 0.1));
+    arch.cubicTo(QPointF(left.x() + a, mid.y() + rise * 0.55),
+                 QPointF(right.x() - a, mid.y() + rise * 0.55), right + QPointF(-a, rise * 0.1));
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(ink, 0.8), std::max(0.5, span * 0.018)));
@@ -169,8 +172,8 @@ void drawBridge(QPainter& p, QPointF left, QPointF right, double rise, const QCo
     p.setPen(QPen(withAlpha(ink, 0.7), std::max(0.4, span * 0.012)));
     QPainterPath rail;
     rail.moveTo(left + QPointF(0, -rise * 0.45));
-    rail.cubicTo(left + QPointF(span * 0.25, -rise * 1.75), right + QPointF(-span * 0.25, -rise * 1.75),
-                 right + QPointF(0, -rise * 0.45));
+    rail.cubicTo(left + QPointF(span * 0.25, -rise * 1.75),
+                 right + QPointF(-span * 0.25, -rise * 1.75), right + QPointF(0, -rise * 0.45));
     p.drawPath(rail);
     for (int i = 1; i < 8; ++i) {
         const double t = i / 8.0;
@@ -193,7 +196,8 @@ void drawBoat(QPainter& p, QPointF c, double len, bool right, const QColor& ink)
     p.drawPath(hull);
     // The fisherman: a body and a wide conical hat.
     const QPointF f = c + QPointF(-s * len * 0.12, -len * 0.02);
-    p.drawRoundedRect(QRectF(f.x() - len * 0.045, f.y() - len * 0.2, len * 0.09, len * 0.2), len * 0.03, len * 0.03);
+    p.drawRoundedRect(QRectF(f.x() - len * 0.045, f.y() - len * 0.2, len * 0.09, len * 0.2),
+                      len * 0.03, len * 0.03);
     QPainterPath hat;
     hat.moveTo(f + QPointF(-len * 0.13, -len * 0.18));
     hat.lineTo(f + QPointF(0, -len * 0.28));
@@ -215,9 +219,13 @@ void drawBirds(QPainter& p, QPointF centre, int count, double size, std::uint32_
         const QPointF at = centre + QPointF(rng.jitter(size * 4), rng.jitter(size * 1.6));
         const double w = size * rng.range(0.7, 1.1), flap = rng.range(0.2, 0.55);
         bs.seed = seed + i;
-        brushStroke(p, QList<QPointF>{at + QPointF(-w, -w * flap), at + QPointF(-w * 0.45, -w * flap * 0.9), at},
+        brushStroke(p,
+                    QList<QPointF>{at + QPointF(-w, -w * flap),
+                                   at + QPointF(-w * 0.45, -w * flap * 0.9), at},
                     size * 0.22, profile::flare(), bs);
-        brushStroke(p, QList<QPointF>{at, at + QPointF(w * 0.5, -w * flap * 1.1), at + QPointF(w * 1.05, -w * flap * 0.6)},
+        brushStroke(p,
+                    QList<QPointF>{at, at + QPointF(w * 0.5, -w * flap * 1.1),
+                                   at + QPointF(w * 1.05, -w * flap * 0.6)},
                     size * 0.22, profile::taper(), bs);
     }
 }

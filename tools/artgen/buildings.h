@@ -12,8 +12,8 @@
 namespace art {
 
 struct PavilionStyle {
-    int tiers = 1;           // one or two roofs
-    bool stilts = false;     // stands over the water on piles
+    int tiers = 1;       // one or two roofs
+    bool stilts = false; // stands over the water on piles
     bool railing = true;
     double bodyHeight = 0.55; // height of the open hall, as a share of the width
     QColor roof = QColor(0x33, 0x3B, 0x3E);

@@ -43,6 +43,8 @@ void Output::picture(const QString& name, QSize size, Backdrop backdrop, const D
 
 void Output::picture(const QString& name, QSize size, Backdrop backdrop, const DrawFn& draw,
                      const std::function<QImage(const QImage&)>& post) {
+    if (!only_.isEmpty() && !only_.contains(name))
+        return;
     for (int factor : {1, 2}) {
         QImage img = paintImage(size, factor, backdrop, draw);
         if (post)
@@ -83,7 +85,9 @@ QColor withAlpha(QColor c, double alpha) {
     return c;
 }
 
-static int channel(double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+static int channel(double v) {
+    return int(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
 
 QRgb premul(const Rgbf& c, double alpha) {
     alpha = std::clamp(alpha, 0.0, 1.0);
@@ -134,7 +138,8 @@ InkSheet::InkSheet(QPainter& target, const Canvas& canvas, double opacity)
 }
 
 InkSheet::~InkSheet() {
-    painter_.end();
+    if (painter_.isActive())
+        painter_.end();
     target_.save();
     target_.setOpacity(target_.opacity() * opacity_);
     target_.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -35,6 +36,9 @@ class Output {
 public:
     explicit Output(QString dir) : dir_(std::move(dir)) {}
 
+    // Only pictures whose names are listed get painted (all of them when the list is empty).
+    void setOnly(QStringList names) { only_ = std::move(names); }
+
     void picture(const QString& name, QSize size, Backdrop backdrop, const DrawFn& draw);
     // Like picture(), but every rendered image goes through `post` before it is saved.
     void picture(const QString& name, QSize size, Backdrop backdrop, const DrawFn& draw,
@@ -48,6 +52,7 @@ private:
     void save(QImage image, Backdrop backdrop, const QString& file);
 
     QString dir_;
+    QStringList only_;
     bool ok_ = true;
     int count_ = 0;
     qint64 bytes_ = 0;

@@ -15,9 +15,16 @@ namespace art {
 void drawPine(QPainter& p, QPointF root, double height, double lean, std::uint32_t seed,
               const QColor& ink = palette::pineInk);
 
+// A pine bough reaching in from the edge of the picture, from `from` to `to`.
+void drawPineBranch(QPainter& p, QPointF from, QPointF to, double size, std::uint32_t seed,
+                    const QColor& ink = palette::pineInk);
+
 // A weeping willow; `spread` is the half-width of its crown.
 void drawWillow(QPainter& p, QPointF root, double height, double spread, double lean,
                 std::uint32_t seed);
+
+// A willow bough reaching in from the edge, its strands hanging down about `hang`.
+void drawWillowBough(QPainter& p, QPointF from, QPointF to, double hang, std::uint32_t seed);
 
 // A broad-leaved tree with a crown of leaf dabs.
 void drawLeafyTree(QPainter& p, QPointF root, double height, std::uint32_t seed,

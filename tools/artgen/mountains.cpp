@@ -32,6 +32,14 @@ double Ridge::topAt(double x) const {
     return baseY - std::max(0.0, h);
 }
 
+double Ridge::reach(double y, double from, double to) const {
+    const double step = from < to ? 0.5 : -0.5;
+    for (double x = from; step > 0 ? x <= to : x >= to; x += step)
+        if (topAt(x) <= y)
+            return x;
+    return to;
+}
+
 void paintMountains(QPainter& p, const Canvas& c, const Ridge& ridge, const MountainStyle& s) {
     double top = ridge.baseY;
     for (const Peak& pk : ridge.peaks)

@@ -12,11 +12,17 @@ std::uint64_t Rng::next() {
     return z ^ (z >> 31);
 }
 
-double Rng::uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::uniform() {
+    return double(next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-double Rng::range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+double Rng::range(double lo, double hi) {
+    return lo + (hi - lo) * uniform();
+}
 
-int Rng::integer(int lo, int hi) { return lo + int(next() % std::uint64_t(hi - lo + 1)); }
+int Rng::integer(int lo, int hi) {
+    return lo + int(next() % std::uint64_t(hi - lo + 1));
+}
 
 Noise::Noise(std::uint32_t seed) {
     std::array<int, 256> p{};
@@ -33,14 +39,22 @@ Noise::Noise(std::uint32_t seed) {
 double Noise::grad(int hash, double x, double y) const {
     // Eight gradient directions are plenty for soft ink textures.
     switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x * 1.41421356;
-    case 5: return -x * 1.41421356;
-    case 6: return y * 1.41421356;
-    default: return -y * 1.41421356;
+    case 0:
+        return x + y;
+    case 1:
+        return -x + y;
+    case 2:
+        return x - y;
+    case 3:
+        return -x - y;
+    case 4:
+        return x * 1.41421356;
+    case 5:
+        return -x * 1.41421356;
+    case 6:
+        return y * 1.41421356;
+    default:
+        return -y * 1.41421356;
     }
 }
 
@@ -87,8 +101,12 @@ double smoothstep(double edge0, double edge1, double x) {
     return t * t * (3 - 2 * t);
 }
 
-double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+double clamp01(double v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 } // namespace art

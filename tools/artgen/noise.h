@@ -11,12 +11,13 @@ namespace art {
 // splitmix64: tiny, fast and good enough for scattering leaves and bristles.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit Rng(std::uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
     std::uint64_t next();
-    double uniform();                       // [0, 1)
-    double range(double lo, double hi);     // [lo, hi)
-    int integer(int lo, int hi);            // [lo, hi] inclusive
+    double uniform();                   // [0, 1)
+    double range(double lo, double hi); // [lo, hi)
+    int integer(int lo, int hi);        // [lo, hi] inclusive
     bool chance(double p) { return uniform() < p; }
     double jitter(double amount) { return range(-amount, amount); }
 

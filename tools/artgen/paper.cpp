@@ -70,17 +70,30 @@ double rectWeight(const QRectF& rect, double feather, double x, double y) {
 
 void paintVeil(QPainter& p, const Canvas& c, const QRectF& rect, double feather, double strength,
                const QImage& ground) {
-    Layer layer(c, rect.adjusted(-feather, -feather, feather, feather));
+    paintVeil(p, c, QList<QRectF>{rect}, feather, strength, ground);
+}
+
+void paintVeil(QPainter& p, const Canvas& c, const QList<QRectF>& rects, double feather,
+               double strength, const QImage& ground) {
+    QRectF bounds;
+    for (const QRectF& r : rects)
+        bounds = bounds.united(r.adjusted(-feather, -feather, feather, feather));
+    Layer layer(c, bounds);
     const int ox = int(std::lround(layer.rect().left() * c.scale));
     const int oy = int(std::lround(layer.rect().top() * c.scale));
     for (int iy = 0; iy < layer.height(); ++iy) {
         QRgb* line = layer.row(iy);
         const auto* src = reinterpret_cast<const QRgb*>(ground.constScanLine(oy + iy));
         for (int ix = 0; ix < layer.width(); ++ix) {
-            const double w = strength * rectWeight(rect, feather, layer.xAt(ix), layer.yAt(iy));
+            // Overlapping rectangles take the strongest weight, so each stays exact inside.
+            double w = 0;
+            for (const QRectF& r : rects)
+                w = std::max(w, rectWeight(r, feather, layer.xAt(ix), layer.yAt(iy)));
+            w *= strength;
             const QRgb g = src[ox + ix];
-            line[ix] = qRgba(int(qRed(g) * w + 0.5), int(qGreen(g) * w + 0.5),
-                             int(qBlue(g) * w + 0.5), int(qAlpha(g) * w + 0.5));
+            line[ix] = w >= 1.0 ? g
+                                : qRgba(int(qRed(g) * w + 0.5), int(qGreen(g) * w + 0.5),
+                                        int(qBlue(g) * w + 0.5), int(qAlpha(g) * w + 0.5));
         }
     }
     layer.drawOn(p);

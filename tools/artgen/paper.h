@@ -5,6 +5,8 @@
 #include "canvas.h"
 #include "palette.h"
 
+#include <QList>
+
 #include <cstdint>
 #include <limits>
 
@@ -28,7 +30,7 @@ struct MistBand {
     double strength = 0.8;
     double left = -std::numeric_limits<double>::infinity();
     double right = std::numeric_limits<double>::infinity();
-    double skew = 0;        // the band rises by this much per 100 px to the right
+    double skew = 0; // the band rises by this much per 100 px to the right
     std::uint32_t seed = 7;
     QColor colour = palette::paper;
 };
@@ -40,6 +42,11 @@ void paintMist(QPainter& p, const Canvas& c, const MistBand& band);
 // strength inside `rect`, fading out over `feather` logical units outside it.
 void paintVeil(QPainter& p, const Canvas& c, const QRectF& rect, double feather, double strength,
                const QImage& ground);
+
+// Several such rectangles at once; where they overlap the strongest weight wins, so the
+// ground stays exact inside every one of them.
+void paintVeil(QPainter& p, const Canvas& c, const QList<QRectF>& rects, double feather,
+               double strength, const QImage& ground);
 
 // Same, with a plain colour instead of a ground image.
 void paintVeil(QPainter& p, const Canvas& c, const QRectF& rect, double feather, double strength,

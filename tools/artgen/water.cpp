@@ -42,7 +42,8 @@ void paintWater(QPainter& p, const Canvas& c, const WaterStyle& s, const QImage*
     layer.shade([&](double x, double y) {
         const double t = clamp01((y - s.horizon) / depth);
         const double tone = smoothstep(0.0, 1.0, t);
-        double a = s.opacity * (0.18 + 0.82 * tone) * (0.85 + 0.3 * ripple.fbm(x * 0.01, y * 0.05, 3));
+        double a =
+            s.opacity * (0.18 + 0.82 * tone) * (0.85 + 0.3 * ripple.fbm(x * 0.01, y * 0.05, 3));
         const Rgbf base = mix(farC, nearC, tone);
         // Long thin ripples: bright and dark streaks stretched along the water.
         const double r = ripple.fbm(x * 0.0045 + 3.0, y * (0.33 - 0.2 * t), 4);

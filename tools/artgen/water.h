@@ -10,9 +10,9 @@
 namespace art {
 
 struct WaterStyle {
-    double horizon = 300;         // water line, also the mirror axis for reflections
-    double bottom = 0;            // where the water ends; 0 means the bottom of the canvas
-    double left = 0, right = 0;   // horizontal extent; right == 0 means the full width
+    double horizon = 300;       // water line, also the mirror axis for reflections
+    double bottom = 0;          // where the water ends; 0 means the bottom of the canvas
+    double left = 0, right = 0; // horizontal extent; right == 0 means the full width
     QColor nearColour = palette::waterDeep;
     QColor farColour = palette::water;
     double opacity = 0.5;
