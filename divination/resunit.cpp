@@ -125,7 +125,10 @@ void TResBox::createEdit() {
     ResEdit->setObjectName(QStringLiteral("ResEdit"));
     ResEdit->hide();
     ResEdit->setGeometry(56, 104, EditWidth, 249);
-    ResEdit->setFont(makeFont({"MS Sans Serif", 16}));
+    // The lines are broken in a face as wide as the old 16-pixel sans serif
+    // the layout names (DejaVu Sans), so that every line still fits the panel
+    // when drawn there in the larger decorative face.
+    ResEdit->setFont(makeFont({"DejaVu Sans", 16}));
     ResEdit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ResEdit->setLineWidth(EditBorder);
     ResEdit->setAcceptRichText(false);

@@ -4,10 +4,8 @@
 #include <QGuiApplication>
 
 void installFontSubstitutions() {
-    // DejaVu Sans is as wide as the old bitmap face, so text broken into lines
-    // in it still fits where it is drawn in the decorative face.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("PT Sans")});
+                               {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arkhive"),
