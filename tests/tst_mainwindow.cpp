@@ -295,6 +295,14 @@ private slots:
         MainBox->close();
         QVERIFY(!MainBox->isVisible());
     }
+
+    void shot() {
+        TestProgram program;
+        showMain();
+        QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
+        saveShot(MainBox, "main");
+        MainBox->close();
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
