@@ -49,9 +49,7 @@ TMainBox::TMainBox(Services& services)
     setFixedSize(ClientWidth, ClientHeight);
     move(184, 83);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, CreamColour);
-    setPalette(pal);
+    setColour(this, QPalette::Window, CreamColour);
     setFont(makeFont({"MS Sans Serif", 11}));
 
     createPicture();
@@ -149,9 +147,7 @@ void TMainBox::createSoundSwitch() {
     MusBox->setChecked(true);
     // The switch sits on a dark shadow-coloured ground, like a small inlay.
     MusBox->setAutoFillBackground(true);
-    QPalette ground = MusBox->palette();
-    ground.setColor(QPalette::Window, QColor(0x69, 0x69, 0x69));
-    MusBox->setPalette(ground);
+    setColour(MusBox, QPalette::Window, QColor(0x69, 0x69, 0x69));
     MusBox->setToolTip(hint);
     MusBox->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(MusBox);

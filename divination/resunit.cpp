@@ -27,22 +27,13 @@ constexpr int HelpTopic = 3;
 constexpr int EditWidth = 361;
 constexpr int EditBorder = 2;
 
-const QColor Green(0x00, 0x80, 0x00);
-const QColor ButtonFace(0xF0, 0xF0, 0xF0);
-const QColor Silver(0xC0, 0xC0, 0xC0);
 const QString CueFile = QStringLiteral("temple.wav");
-
-void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = widget->palette();
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-}
 
 QLabel* greenLabel(QWidget* parent, const char* name, int pixelSize) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(makeFont({"Arkhive", pixelSize, true}));
-    paint(label, QPalette::WindowText, Green);
+    setColour(label, QPalette::WindowText, ToolkitGreen);
     return label;
 }
 
@@ -63,7 +54,7 @@ TResBox::TResBox(Services& services, QWidget* parent) : TForm(services, parent) 
     }
     setHelpContext(HelpTopic);
     setAutoFillBackground(true);
-    paint(this, QPalette::Window, ButtonFace);
+    setColour(this, QPalette::Window, ButtonFace);
     setFont(makeFont({"MS Sans Serif", 13}));
 
     createControls();
@@ -85,7 +76,7 @@ void TResBox::createControls() {
     ShutBox->setObjectName(QStringLiteral("ShutBox"));
     ShutBox->setGeometry(56, 425, 14, 14);
     ShutBox->setAutoFillBackground(true);
-    paint(ShutBox, QPalette::Window, Silver);
+    setColour(ShutBox, QPalette::Window, ToolkitSilver);
     ShutBox->setFocus();
 
     HexLabel = greenLabel(this, "HexLabel", 21);
@@ -107,10 +98,8 @@ void TResBox::createPanel() {
     SecretPanel->setObjectName(QStringLiteral("SecretPanel"));
     SecretPanel->setGeometry(36, 66, 395, 309);
     SecretPanel->setFont(makeFont({"Arkhive", 19, true}));
-    QPalette pal = SecretPanel->palette();
-    pal.setColor(QPalette::Window, CreamColour);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    SecretPanel->setPalette(pal);
+    setColour(SecretPanel, QPalette::Window, CreamColour);
+    setColour(SecretPanel, QPalette::WindowText, Qt::black);
     SecretPanel->setCursor(Qt::BusyCursor);
     SecretPanel->setToolTip(QStringLiteral("Кликните, чтобы остановить/запустить скроллинг"));
     SecretPanel->setCycled(true);
@@ -149,8 +138,8 @@ void TResBox::createPrintButton() {
     PrnButton->setFont(makeFont({"Arkhive", 20, true}));
     PrnButton->setIcon(QIcon(artPixmap(QStringLiteral("print_glyph"))));
     PrnButton->setIconSize(QSize(25, 25));
-    paint(PrnButton, QPalette::ButtonText, Green);
-    paint(PrnButton, QPalette::WindowText, Green);
+    setColour(PrnButton, QPalette::ButtonText, ToolkitGreen);
+    setColour(PrnButton, QPalette::WindowText, ToolkitGreen);
 }
 
 QStringList TResBox::editLines() const {

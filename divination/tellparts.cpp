@@ -5,16 +5,13 @@
 ClickArea::ClickArea(QWidget* parent) : QLabel(parent) {}
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(event);
     event->accept();
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
     event->accept();
-    if (click)
+    if (m_click.release(event, rect()))
         emit clicked();
 }
 

@@ -2,6 +2,8 @@
 // the background, and the thin divider bar between the coins and the lines.
 #pragma once
 
+#include "platform/clicktracker.h"
+
 #include <QFrame>
 #include <QLabel>
 
@@ -20,7 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 // A raised vertical bar in the button-face colour with the splitter cursor.

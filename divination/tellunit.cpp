@@ -12,10 +12,6 @@
 
 namespace {
 
-const QColor InfoBackground(0xFF, 0xFF, 0xE1);
-const QColor ToolkitGreen(0x00, 0x80, 0x00);
-const QColor ToolkitRed(0xFF, 0x00, 0x00);
-
 constexpr int LineLeft = 368;
 constexpr int LineWidth = 105;
 constexpr int LineHeight = 17;
@@ -45,9 +41,7 @@ TMirvaneBox::TMirvaneBox(Services& services, QWidget* parent) : TForm(services, 
     placeAt(253, 158);
     setHelpContext(3);
     setCloseFade(800);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, InfoBackground);
-    setPalette(colours);
+    setColour(this, QPalette::Window, InfoBackground);
     setFont(makeFont({"MS Sans Serif", 11}));
 
     createLettering();
@@ -75,9 +69,7 @@ QLabel* TMirvaneBox::label(const char* name, int left, int top, const QString& t
     control->setObjectName(QString::fromLatin1(name));
     control->move(left, top);
     control->setFont(makeFont({"Arkhive", underline ? 21 : 19, true, underline}));
-    QPalette colours = control->palette();
-    colours.setColor(QPalette::WindowText, ToolkitRed);
-    control->setPalette(colours);
+    setColour(control, QPalette::WindowText, ToolkitRed);
     control->adjustSize();
     return control;
 }
@@ -132,11 +124,7 @@ void TMirvaneBox::createCommands() {
     TellBtn->setAutoDefault(false);
     TellBtn->setFocusPolicy(Qt::NoFocus);
     TellBtn->setFont(makeFont({"Arkhive", 19, true}));
-    QPalette colours = TellBtn->palette();
-    // A disabled button keeps the toolkit's grey caption.
-    colours.setColor(QPalette::Active, QPalette::ButtonText, ToolkitGreen);
-    colours.setColor(QPalette::Inactive, QPalette::ButtonText, ToolkitGreen);
-    TellBtn->setPalette(colours);
+    setEnabledColour(TellBtn, QPalette::ButtonText, ToolkitGreen);
     link(TellBtn, &QPushButton::clicked, &TMirvaneBox::TellBtnClick);
 
     Ier = picture("Ier", 144, 87, 113, 41, "ier");

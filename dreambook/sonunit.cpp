@@ -22,18 +22,6 @@ const QString InterpretationFile = QStringLiteral("sleep.dat");
 const QString InitialText = QStringLiteral("Что приснилось?");
 const QString MissingText = QStringLiteral("В соннике отсутствует!");
 
-const QColor InfoBackground(0xFF, 0xFF, 0xE1);
-const QColor Green(0x00, 0x80, 0x00);
-const QColor Red(0xFF, 0x00, 0x00);
-const QColor Blue(0x00, 0x00, 0xFF);
-
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Active, role, colour);
-    pal.setColor(QPalette::Inactive, role, colour);
-    widget->setPalette(pal);
-}
-
 } // namespace
 
 TSonBox::TSonBox(Services& services, QWidget* parent) : TForm(services, parent) {
@@ -44,9 +32,7 @@ TSonBox::TSonBox(Services& services, QWidget* parent) : TForm(services, parent) 
     setHelpContext(HelpTopic);
     setCloseFade(CloseFadeMs);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, InfoBackground);
-    setPalette(pal);
+    setColour(this, QPalette::Window, InfoBackground);
     setFont(makeFont({"MS Sans Serif", 11}));
 
     Image1 = new QLabel(this);
@@ -90,7 +76,7 @@ void TSonBox::createButtons() {
     SonBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SonBtn->setText(QStringLiteral(" Толкование"));
     SonBtn->setFont(makeFont({"Arkhive", 20, /*bold*/ true}));
-    setTextColour(SonBtn, QPalette::ButtonText, Green);
+    setEnabledColour(SonBtn, QPalette::ButtonText, ToolkitGreen);
     QIcon glyph;
     glyph.addPixmap(artPixmap(QStringLiteral("bamboo_glyph")), QIcon::Normal);
     glyph.addPixmap(artPixmap(QStringLiteral("bamboo_glyph_disabled")), QIcon::Disabled);
@@ -115,14 +101,14 @@ void TSonBox::createNoteLine() {
     Label1 = new QLabel(QStringLiteral("Сегодня:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(makeFont({"MS Sans Serif", 13, /*bold*/ false, /*underline*/ true}));
-    setTextColour(Label1, QPalette::WindowText, Red);
+    setEnabledColour(Label1, QPalette::WindowText, ToolkitRed);
     Label1->move(8, 112);
     Label1->adjustSize();
 
     SonLabel = new QLabel(this);
     SonLabel->setObjectName(QStringLiteral("SonLabel"));
     SonLabel->setFont(makeFont({"MS Sans Serif", 13}));
-    setTextColour(SonLabel, QPalette::WindowText, Blue);
+    setEnabledColour(SonLabel, QPalette::WindowText, ToolkitBlue);
     SonLabel->move(72, 112);
     SonLabel->adjustSize();
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-const QColor ButtonFace(0xF0, 0xF0, 0xF0);
-const QColor ToolkitGreen(0x00, 0x80, 0x00);
-
 QIcon checkGlyph() {
     QIcon glyph;
     glyph.addPixmap(artPixmap(QStringLiteral("check_glyph")), QIcon::Normal);
@@ -29,9 +26,7 @@ TAgreeBox::TAgreeBox(Services& services, QWidget* parent) : TForm(services, pare
     placeAt(280, 97);
     setHelpContext(3);
     setCloseFade(800);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ButtonFace);
-    setPalette(colours);
+    setColour(this, QPalette::Window, ButtonFace);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -46,11 +41,7 @@ TAgreeBox::TAgreeBox(Services& services, QWidget* parent) : TForm(services, pare
     CloseButton->setAutoDefault(false);
     CloseButton->setFocusPolicy(Qt::NoFocus);
     CloseButton->setFont(makeFont({"Arkhive", 20, true}));
-    QPalette text = CloseButton->palette();
-    // A disabled button keeps the toolkit's grey caption.
-    text.setColor(QPalette::Active, QPalette::ButtonText, ToolkitGreen);
-    text.setColor(QPalette::Inactive, QPalette::ButtonText, ToolkitGreen);
-    CloseButton->setPalette(text);
+    setEnabledColour(CloseButton, QPalette::ButtonText, ToolkitGreen);
     CloseButton->setIcon(checkGlyph());
     CloseButton->setIconSize(QSize(20, 20));
     link(CloseButton, &QPushButton::clicked, &TAgreeBox::CloseButtonClick);

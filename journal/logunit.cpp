@@ -21,19 +21,11 @@ constexpr int HelpTopic = 3;
 constexpr int CloseFadeMs = 800;
 constexpr int ItemHeight = 13;
 
-const QColor Green(0x00, 0x80, 0x00);
-
-void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = widget->palette();
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-}
-
 QLabel* greenLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(makeFont({"MS Sans Serif", 11}));
-    paint(label, QPalette::WindowText, Green);
+    setColour(label, QPalette::WindowText, ToolkitGreen);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -70,7 +62,7 @@ TLogForm::TLogForm(Services& services, QWidget* parent) : TForm(services, parent
     setHelpContext(HelpTopic);
     setCloseFade(CloseFadeMs);
     setAutoFillBackground(true);
-    paint(this, QPalette::Window, CreamColour);
+    setColour(this, QPalette::Window, CreamColour);
     setFont(makeFont({"MS Sans Serif", 11}));
 
     createList();
@@ -99,14 +91,14 @@ void TLogForm::createList() {
     LogsBox->setItemDelegate(new FixedRowDelegate(LogsBox));
     LogsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LogsBox->setTextElideMode(Qt::ElideNone);
-    paint(LogsBox, QPalette::Base, CreamColour);
+    setColour(LogsBox, QPalette::Base, CreamColour);
 }
 
 QGroupBox* TLogForm::createGroup(const char* name, const QString& caption, const QRect& place) {
     auto* group = new QGroupBox(caption, this);
     group->setObjectName(QString::fromLatin1(name));
     group->setFont(makeFont({"MS Sans Serif", 11}));
-    paint(group, QPalette::WindowText, Green);
+    setColour(group, QPalette::WindowText, ToolkitGreen);
     group->setGeometry(place);
     return group;
 }
@@ -124,8 +116,8 @@ QTextEdit* TLogForm::createMemo(QWidget* parent, const QRect& place) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFrameShape(QFrame::NoFrame);
     memo->document()->setDocumentMargin(2);
-    paint(memo, QPalette::Base, CreamColour);
-    paint(memo, QPalette::Text, Qt::black);
+    setColour(memo, QPalette::Base, CreamColour);
+    setColour(memo, QPalette::Text, Qt::black);
     return memo;
 }
 
@@ -133,7 +125,7 @@ void TLogForm::createResults() {
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(makeFont({"Arkhive", 20, /*bold*/ true, /*underline*/ true}));
-    paint(Label3, QPalette::WindowText, Green);
+    setColour(Label3, QPalette::WindowText, ToolkitGreen);
     Label3->move(192, 56);
     Label3->adjustSize();
 

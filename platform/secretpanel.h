@@ -3,6 +3,8 @@
 // last line has left at the top.
 #pragma once
 
+#include "platform/clicktracker.h"
+
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +68,6 @@ private:
     int m_interval = 1000;
     bool m_active = true;
     bool m_cycled = true;
-    bool m_pressed = false;
+    ClickTracker m_click;
     QTimer* m_timer;
 };
