@@ -10,6 +10,9 @@ mkdir -p "$shipped"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 printf 'one\r\n' > "$shipped/mirvane.dat"
+"$prepare" "$shipped" "$tmp/new"
+[ -f "$tmp/new/Log.txt" ] && [ ! -s "$tmp/new/Log.txt" ] || fail "no empty journal for a new user"
+
 printf 'two\r\n' > "$shipped/orven.dat"
 mkdir -p "$work"; printf 'journal\r\n' > "$work/Log.txt"
 "$prepare" "$shipped" "$work"

@@ -9,8 +9,10 @@ workdir="$2"
 # copied there the first time and kept in step with later releases, unless the
 # user has changed it: the hashes of what was last copied are kept beside
 # them, and a file that no longer matches its hash is the user's and stays.
-# The journal Log.txt is never shipped, replaced or removed.
+# The journal Log.txt is never shipped, replaced or removed; the first time it
+# is laid down empty, so that a new user starts with an empty journal.
 mkdir -p "$workdir"
+[ -e "$workdir/Log.txt" ] || : > "$workdir/Log.txt"
 manifest="$workdir/.shipped.sha256"
 touch "$manifest"
 for f in "$source"/*.dat "$source"/*.hlp "$source"/*.mid "$source"/*.wav; do
