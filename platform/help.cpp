@@ -105,11 +105,23 @@ THelpViewer::THelpViewer()
     setWindowTitle(QStringLiteral("Справка — Вирдана"));
     resize(760, 560);
     auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
     layout->addWidget(m_contents, 1);
     layout->addWidget(m_page, 3);
     m_page->setOpenLinks(false);
+    // Warm paper and ink, like the rest of the program.
+    setStyleSheet(QStringLiteral(
+        "THelpViewer { background: #E6EBD0; }"
+        "QListWidget { background: #EFF3DB; border: 1px solid #B9BFA3; padding: 4px;"
+        " font-family: 'PT Sans'; font-size: 14px; color: #2B2B2B; }"
+        "QListWidget::item { padding: 5px 6px; }"
+        "QListWidget::item:selected { background: #7A9A6A; color: white; }"
+        "QTextBrowser { background: #FBF8EF; border: 1px solid #B9BFA3; padding: 10px 14px;"
+        " font-family: 'PT Serif'; font-size: 15px; color: #2B2B2B; }"));
     m_page->document()->setDefaultStyleSheet(
-        QStringLiteral("h2 { color: #2f5d3a; } h3 { color: #6b3a1f; } p { line-height: 130%; }"));
+        QStringLiteral("h2 { color: #2F5D3A; font-size: 22px; } h3 { color: #8B2E1F; }"
+                       " p { line-height: 135%; } a { color: #2F5D3A; }"));
     connect(m_contents, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < m_topics.size())
             openTopic(m_topics.keys().at(row));

@@ -156,6 +156,8 @@ private slots:
             QCOMPARE(help.viewer()->currentTopic(), topic);
             QVERIFY(help.viewer()->currentText().size() > 1500);
         }
+        help.showTopic(3);
+        saveShot(help.viewer(), "help");
         help.viewer()->hide();
     }
 
