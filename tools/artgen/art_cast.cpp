@@ -104,7 +104,7 @@ void castBanner(QPainter& p, const Canvas& c) {
     const QRectF banner(34, 10, 582, 56);
     drawBanner(p, c, banner, 241);
     const QFont font = decorFont(21, Face::Italic);
-    const QString text = QStringLiteral("«Книга Перемен» приветствует тебя, о Странник!");
+    const QString text = QStringLiteral("«Книга Перемен» приветствует тебя, о, Странник!");
     const double w = textWidth(font, text);
     const double left = banner.center().x() - w / 2;
     drawLines(p, {text}, font, palette::inkWarm, left, w, banner.top() + 14, Qt::AlignLeft);
