@@ -137,12 +137,3 @@ QString CommentaryInterpretation(const LineList& list, int n) {
     checkHexagramNumber(n);
     return list.at(n - 1);
 }
-
-int HexagramNumberFromText(const QString& text) {
-    bool ok = false;
-    const int n = text.toInt(&ok, 10);
-    if (!ok)
-        throw notAnIntegerError(text);
-    checkHexagramNumber(n);
-    return n;
-}

@@ -49,6 +49,3 @@ struct Casting {
 
 extern Casting CurrentCasting;
 
-// Hexagram number as the journal stores it, or the text's error when the line
-// is not a plain decimal number from 1 to 64.
-int HexagramNumberFromText(const QString& text);

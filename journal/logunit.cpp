@@ -84,7 +84,10 @@ void TLogForm::createList() {
     LogsBox = new QListWidget(this);
     LogsBox->setObjectName(QStringLiteral("LogsBox"));
     LogsBox->setGeometry(24, 26, 137, 97);
-    LogsBox->setFrameShape(QFrame::NoFrame);
+    // No border of its own, but the tiled bevel: an etched edge, sunken
+    // outside and raised inside.
+    LogsBox->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    LogsBox->setLineWidth(1);
     LogsBox->setSelectionMode(QAbstractItemView::SingleSelection);
     LogsBox->setSortingEnabled(false);
     LogsBox->setUniformItemSizes(true);

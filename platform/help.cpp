@@ -169,8 +169,11 @@ ViewerHelp::~ViewerHelp() {
 }
 
 void ViewerHelp::showTopic(int topic) {
-    if (!m_viewer)
+    if (!m_viewer) {
         m_viewer = new THelpViewer;
+        // Closing the main window ends the program even while help is open.
+        m_viewer->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     // A child of the modal window in front, so that it is not blocked by it,
     // yet not modal itself.
     QWidget* owner = QApplication::activeModalWidget();

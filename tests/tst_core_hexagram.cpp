@@ -145,16 +145,6 @@ private slots:
                  QStringLiteral("Номер триграммы 9 вне пределов от 1 до 8"));
     }
 
-    void journalNumberLines() {
-        QCOMPARE(HexagramNumberFromText("7"), 7);
-        QCOMPARE(HexagramNumberFromText("64"), 64);
-        QCOMPARE(errorOf([] { HexagramNumberFromText("abc"); }),
-                 QStringLiteral("'abc' is not a valid integer value"));
-        QCOMPARE(errorOf([] { HexagramNumberFromText(""); }),
-                 QStringLiteral("'' is not a valid integer value"));
-        QVERIFY(errorOf([] { HexagramNumberFromText("65"); }).contains("65"));
-    }
-
     void seededSourceStaysInRange() {
         SeededRandom random;
         random.seed(42);

@@ -126,7 +126,8 @@ private slots:
         }
         QCOMPARE(form->LogsBox->geometry(), QRect(24, 26, 137, 97));
         QCOMPARE(form->LogsBox->selectionMode(), QAbstractItemView::SingleSelection);
-        QCOMPARE(form->LogsBox->frameShape(), QFrame::NoFrame);
+        QCOMPARE(form->LogsBox->frameShape(), QFrame::Box);
+        QCOMPARE(form->LogsBox->frameShadow(), QFrame::Sunken);
         QCOMPARE(form->LogsBox->palette().color(QPalette::Base), Cream);
         QVERIFY(!form->LogsBox->isSortingEnabled());
 

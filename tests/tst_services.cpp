@@ -158,6 +158,7 @@ private slots:
         }
         help.showTopic(3);
         saveShot(help.viewer(), "help");
+        QVERIFY(!help.viewer()->testAttribute(Qt::WA_QuitOnClose));
         help.viewer()->hide();
     }
 
