@@ -7,6 +7,7 @@
 #include "platform/guard.h"
 #include "platform/look.h"
 #include "platform/randomsource.h"
+#include "platform/speedbutton.h"
 #include "platform/verror.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -63,15 +63,13 @@ TMainBox::TMainBox(Services& services)
     guard([this] { FormCreate(); });
 }
 
-QToolButton* TMainBox::addToolButton(const char* name, const char* picture, const QString& hint,
-                                     int x) {
-    auto* button = new QToolButton(ToolBar1);
+TSpeedButton* TMainBox::addToolButton(const char* name, const char* picture, const QString& hint,
+                                      int x) {
+    auto* button = new TSpeedButton(ToolBar1);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(x, (ToolBarHeight - ButtonHeight) / 2, ButtonWidth, ButtonHeight);
-    button->setIcon(QIcon(artPixmap(QString::fromLatin1(picture))));
-    button->setIconSize(QSize(40, 40));
+    button->setGlyph(artPixmap(QString::fromLatin1(picture)));
+    button->setGlyphSize(QSize(40, 40));
     button->setToolTip(hint);
     return button;
 }
@@ -106,14 +104,14 @@ void TMainBox::createToolBar() {
                                right + ButtonWidth);
 
     auto& boxes = *m_services.messages;
-    connectGuarded(BookButton, &QToolButton::clicked, this, &TMainBox::BookButtonClick, boxes);
-    connectGuarded(LogButton, &QToolButton::clicked, this, &TMainBox::LogButtonClick, boxes);
-    connectGuarded(SonnButton, &QToolButton::clicked, this, &TMainBox::SonnButtonClick, boxes);
-    connectGuarded(GorosButton, &QToolButton::clicked, this, &TMainBox::GorosButtonClick, boxes);
-    connectGuarded(HelpButton, &QToolButton::clicked, this, &TMainBox::HelpButtonClick, boxes);
-    connectGuarded(AboutButton, &QToolButton::clicked, this, &TMainBox::AboutButtonClick, boxes);
-    connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TMainBox::SpeedButton1Click, boxes);
-    connectGuarded(ExitButton, &QToolButton::clicked, this, &TMainBox::ExitButtonClick, boxes);
+    connectGuarded(BookButton, &TSpeedButton::clicked, this, &TMainBox::BookButtonClick, boxes);
+    connectGuarded(LogButton, &TSpeedButton::clicked, this, &TMainBox::LogButtonClick, boxes);
+    connectGuarded(SonnButton, &TSpeedButton::clicked, this, &TMainBox::SonnButtonClick, boxes);
+    connectGuarded(GorosButton, &TSpeedButton::clicked, this, &TMainBox::GorosButtonClick, boxes);
+    connectGuarded(HelpButton, &TSpeedButton::clicked, this, &TMainBox::HelpButtonClick, boxes);
+    connectGuarded(AboutButton, &TSpeedButton::clicked, this, &TMainBox::AboutButtonClick, boxes);
+    connectGuarded(SpeedButton1, &TSpeedButton::clicked, this, &TMainBox::SpeedButton1Click, boxes);
+    connectGuarded(ExitButton, &TSpeedButton::clicked, this, &TMainBox::ExitButtonClick, boxes);
 }
 
 void TMainBox::createPicture() {
@@ -122,14 +120,12 @@ void TMainBox::createPicture() {
     Image1->setGeometry(0, ToolBarHeight, ClientWidth, ClientHeight - ToolBarHeight);
     Image1->setPixmap(artPixmap(QStringLiteral("main_background")));
 
-    BookBut = new QToolButton(this);
+    BookBut = new TSpeedButton(this);
     BookBut->setObjectName(QStringLiteral("BookBut"));
-    BookBut->setAutoRaise(true);
-    BookBut->setFocusPolicy(Qt::NoFocus);
     BookBut->setGeometry(560, 434, 105, 57);
     BookBut->setCursor(Qt::PointingHandCursor);
     BookBut->setToolTip(QStringLiteral("Задать вопрос «Книге»..."));
-    connectGuarded(BookBut, &QToolButton::clicked, this, &TMainBox::BookButtonClick,
+    connectGuarded(BookBut, &TSpeedButton::clicked, this, &TMainBox::BookButtonClick,
                    *m_services.messages);
 }
 

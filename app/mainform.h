@@ -10,7 +10,7 @@
 
 class QCheckBox;
 class QLabel;
-class QToolButton;
+class TSpeedButton;
 
 class TMainBox : public QWidget {
     Q_OBJECT
@@ -34,15 +34,15 @@ public:
     void playCue(const QString& fileName);
     void openAddress(const QString& address);
 
-    QToolButton* BookButton;
-    QToolButton* LogButton;
-    QToolButton* SonnButton;
-    QToolButton* GorosButton;
-    QToolButton* HelpButton;
-    QToolButton* AboutButton;
-    QToolButton* SpeedButton1;
-    QToolButton* ExitButton;
-    QToolButton* BookBut;
+    TSpeedButton* BookButton;
+    TSpeedButton* LogButton;
+    TSpeedButton* SonnButton;
+    TSpeedButton* GorosButton;
+    TSpeedButton* HelpButton;
+    TSpeedButton* AboutButton;
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* ExitButton;
+    TSpeedButton* BookBut;
     QWidget* ToolBar1;
     QLabel* Image1;
     QLabel* Animator2;
@@ -80,7 +80,7 @@ private:
     void createToolBar();
     void createPicture();
     void createSoundSwitch();
-    QToolButton* addToolButton(const char* name, const char* picture, const QString& hint, int x);
+    TSpeedButton* addToolButton(const char* name, const char* picture, const QString& hint, int x);
     void loadList(LineList& list, const QString& fileName);
     void releaseMusic();
     void guard(const std::function<void()>& handler);

@@ -6,6 +6,7 @@
 #include "journal/stamp.h"
 #include "platform/look.h"
 #include "platform/secretpanel.h"
+#include "platform/speedbutton.h"
 #include "platform/verror.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,7 +18,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QToolButton>
 
 namespace {
 
@@ -61,7 +61,7 @@ TResBox::TResBox(Services& services, QWidget* parent) : TForm(services, parent) 
 
     link(ShutBox, &QCheckBox::toggled, &TResBox::ShutBoxClick);
     link(SecretPanel, &TSecretPanel::clicked, &TResBox::SecretPanelClick);
-    link(PrnButton, &QToolButton::clicked, &TResBox::PrnButtonClick);
+    link(PrnButton, &TSpeedButton::clicked, &TResBox::PrnButtonClick);
 }
 
 void TResBox::createControls() {
@@ -128,16 +128,13 @@ void TResBox::createEdit() {
 }
 
 void TResBox::createPrintButton() {
-    PrnButton = new QToolButton(this);
+    PrnButton = new TSpeedButton(this);
     PrnButton->setObjectName(QStringLiteral("PrnButton"));
     PrnButton->setGeometry(94, 384, 277, 32);
-    PrnButton->setAutoRaise(true);
-    PrnButton->setFocusPolicy(Qt::NoFocus);
-    PrnButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     PrnButton->setText(QStringLiteral(" Печать"));
     PrnButton->setFont(makeFont({"Arkhive", 20, true}));
-    PrnButton->setIcon(QIcon(artPixmap(QStringLiteral("print_glyph"))));
-    PrnButton->setIconSize(QSize(25, 25));
+    PrnButton->setGlyph(artPixmap(QStringLiteral("print_glyph")));
+    PrnButton->setGlyphSize(QSize(25, 25));
     setColour(PrnButton, QPalette::ButtonText, ToolkitGreen);
     setColour(PrnButton, QPalette::WindowText, ToolkitGreen);
 }

@@ -9,8 +9,8 @@
 class QCheckBox;
 class QLabel;
 class QTextEdit;
-class QToolButton;
 class TSecretPanel;
+class TSpeedButton;
 
 class TResBox : public TForm {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     QLabel* HexLabel;
     TSecretPanel* SecretPanel;
     QTextEdit* ResEdit;
-    QToolButton* PrnButton;
+    TSpeedButton* PrnButton;
     QCheckBox* ShutBox;
     QLabel* Label1;
 

@@ -5,9 +5,9 @@
 #include "divination/hexagram.h"
 #include "divination/tellparts.h"
 #include "platform/look.h"
+#include "platform/speedbutton.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScopeGuard>
 
 namespace {
@@ -117,15 +117,13 @@ void TMirvaneBox::createCommands() {
     Monet3 = picture("Monet3", 176, 8, 57, 57);
     Monet3->hide();
 
-    TellBtn = new QPushButton(StepCaptions[0], this);
+    TellBtn = new TSpeedButton(this);
     TellBtn->setObjectName(QStringLiteral("TellBtn"));
+    TellBtn->setText(StepCaptions[0]);
     TellBtn->setGeometry(116, 360, 418, 32);
-    TellBtn->setFlat(true);
-    TellBtn->setAutoDefault(false);
-    TellBtn->setFocusPolicy(Qt::NoFocus);
     TellBtn->setFont(makeFont({"Arkhive", 19, true}));
     setEnabledColour(TellBtn, QPalette::ButtonText, ToolkitGreen);
-    link(TellBtn, &QPushButton::clicked, &TMirvaneBox::TellBtnClick);
+    link(TellBtn, &TSpeedButton::clicked, &TMirvaneBox::TellBtnClick);
 
     Ier = picture("Ier", 144, 87, 113, 41, "ier");
     Ier->hide();

@@ -10,7 +10,7 @@
 class ClickArea;
 class DividerBar;
 class QLabel;
-class QPushButton;
+class TSpeedButton;
 
 class TMirvaneBox : public TForm {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
     QLabel* Mon3;
     QLabel* Monet1;
     QLabel* Monet3;
-    QPushButton* TellBtn;
+    TSpeedButton* TellBtn;
     QLabel* Ier;
     QLabel* LabelUp1;
     QLabel* LabelUp2;

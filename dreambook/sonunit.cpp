@@ -6,9 +6,9 @@
 #include "dreambook/prefixcombobox.h"
 #include "platform/clock.h"
 #include "platform/look.h"
+#include "platform/speedbutton.h"
 
 #include <QLabel>
-#include <QToolButton>
 
 namespace {
 
@@ -68,33 +68,26 @@ void TSonBox::createSubjectBox() {
 }
 
 void TSonBox::createButtons() {
-    SonBtn = new QToolButton(this);
+    SonBtn = new TSpeedButton(this);
     SonBtn->setObjectName(QStringLiteral("SonBtn"));
     SonBtn->setGeometry(129, 64, 272, 43);
-    SonBtn->setAutoRaise(true);
-    SonBtn->setFocusPolicy(Qt::NoFocus);
-    SonBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SonBtn->setText(QStringLiteral(" Толкование"));
     SonBtn->setFont(makeFont({"Arkhive", 20, /*bold*/ true}));
     setEnabledColour(SonBtn, QPalette::ButtonText, ToolkitGreen);
-    QIcon glyph;
-    glyph.addPixmap(artPixmap(QStringLiteral("bamboo_glyph")), QIcon::Normal);
-    glyph.addPixmap(artPixmap(QStringLiteral("bamboo_glyph_disabled")), QIcon::Disabled);
-    SonBtn->setIcon(glyph);
-    SonBtn->setIconSize(QSize(32, 32));
+    SonBtn->setGlyph(artPixmap(QStringLiteral("bamboo_glyph")));
+    SonBtn->setDisabledGlyph(artPixmap(QStringLiteral("bamboo_glyph_disabled")));
+    SonBtn->setGlyphSize(QSize(32, 32));
     SonBtn->setEnabled(false);
-    link(SonBtn, &QToolButton::clicked, &TSonBox::SonBtnClick);
+    link(SonBtn, &TSpeedButton::clicked, &TSonBox::SonBtnClick);
 
-    HelpBut = new QToolButton(this);
+    HelpBut = new TSpeedButton(this);
     HelpBut->setObjectName(QStringLiteral("HelpBut"));
     HelpBut->setGeometry(462, 64, 47, 43);
-    HelpBut->setAutoRaise(true);
-    HelpBut->setFocusPolicy(Qt::NoFocus);
-    HelpBut->setIcon(QIcon(artPixmap(QStringLiteral("tb_help"))));
-    HelpBut->setIconSize(QSize(40, 40));
+    HelpBut->setGlyph(artPixmap(QStringLiteral("tb_help")));
+    HelpBut->setGlyphSize(QSize(40, 40));
     HelpBut->setCursor(Qt::WhatsThisCursor);
     HelpBut->setToolTip(QStringLiteral("Дни по лунному календарю"));
-    link(HelpBut, &QToolButton::clicked, &TSonBox::HelpButClick);
+    link(HelpBut, &TSpeedButton::clicked, &TSonBox::HelpButClick);
 }
 
 void TSonBox::createNoteLine() {

@@ -8,7 +8,7 @@
 
 class PrefixComboBox;
 class QLabel;
-class QToolButton;
+class TSpeedButton;
 
 class TSonBox : public TForm {
     Q_OBJECT
@@ -17,8 +17,8 @@ public:
 
     QLabel* Image1;
     PrefixComboBox* SonItemBox;
-    QToolButton* SonBtn;
-    QToolButton* HelpBut;
+    TSpeedButton* SonBtn;
+    TSpeedButton* HelpBut;
     QLabel* Label1;
     QLabel* SonLabel;
     // The interpretations, line k for subject k.

@@ -3,21 +3,9 @@
 #include "app/mainform.h"
 #include "app/program.h"
 #include "platform/look.h"
+#include "platform/speedbutton.h"
 
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
-
-namespace {
-
-QIcon checkGlyph() {
-    QIcon glyph;
-    glyph.addPixmap(artPixmap(QStringLiteral("check_glyph")), QIcon::Normal);
-    glyph.addPixmap(artPixmap(QStringLiteral("check_glyph_disabled")), QIcon::Disabled);
-    return glyph;
-}
-
-} // namespace
 
 TAgreeBox::TAgreeBox(Services& services, QWidget* parent) : TForm(services, parent) {
     setObjectName(QStringLiteral("AgreeBox"));
@@ -34,17 +22,16 @@ TAgreeBox::TAgreeBox(Services& services, QWidget* parent) : TForm(services, pare
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(artPixmap(QStringLiteral("rules_background")));
 
-    CloseButton = new QPushButton(QStringLiteral("Ok"), this);
+    CloseButton = new TSpeedButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setText(QStringLiteral("Ok"));
     CloseButton->setGeometry(105, 311, 193, 28);
-    CloseButton->setFlat(true);
-    CloseButton->setAutoDefault(false);
-    CloseButton->setFocusPolicy(Qt::NoFocus);
     CloseButton->setFont(makeFont({"Arkhive", 20, true}));
     setEnabledColour(CloseButton, QPalette::ButtonText, ToolkitGreen);
-    CloseButton->setIcon(checkGlyph());
-    CloseButton->setIconSize(QSize(20, 20));
-    link(CloseButton, &QPushButton::clicked, &TAgreeBox::CloseButtonClick);
+    CloseButton->setGlyph(artPixmap(QStringLiteral("check_glyph")));
+    CloseButton->setDisabledGlyph(artPixmap(QStringLiteral("check_glyph_disabled")));
+    CloseButton->setGlyphSize(QSize(20, 20));
+    link(CloseButton, &TSpeedButton::clicked, &TAgreeBox::CloseButtonClick);
 }
 
 void TAgreeBox::formShow() {

@@ -5,7 +5,7 @@
 #include "platform/form.h"
 
 class QLabel;
-class QPushButton;
+class TSpeedButton;
 
 class TAgreeBox : public TForm {
     Q_OBJECT
@@ -13,7 +13,7 @@ public:
     TAgreeBox(Services& services, QWidget* parent);
 
     QLabel* Image1;
-    QPushButton* CloseButton;
+    TSpeedButton* CloseButton;
 
 public slots:
     void FormShow();

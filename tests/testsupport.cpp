@@ -3,11 +3,14 @@
 #include "app/program.h"
 #include "platform/cp1251.h"
 #include "platform/look.h"
+#include "platform/speedbutton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -125,4 +128,55 @@ void saveShot(QWidget* window, const QString& name) {
         return;
     QCoreApplication::processEvents();
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+void hover(QWidget* widget, bool over) {
+    if (over) {
+        const QPointF inside(widget->width() / 2, widget->height() / 2);
+        QEnterEvent enter(inside, inside, widget->mapToGlobal(inside));
+        QCoreApplication::sendEvent(widget, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &leave);
+    }
+}
+
+namespace {
+
+// The one colour of a line of pixels without its two end pixels, or an
+// invalid colour when they differ.
+QColor lineColour(const QImage& image, QPoint from, QPoint step, int length) {
+    const QColor first = image.pixelColor(from + step);
+    for (int i = 1; i < length - 1; ++i) {
+        if (image.pixelColor(from + i * step) != first)
+            return {};
+    }
+    return first;
+}
+
+} // namespace
+
+QString edgesOf(QWidget* button) {
+    // Drawn without a window background, so that only the button's own
+    // painting shows.
+    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int w = image.width();
+    const int h = image.height();
+    const QColor top = lineColour(image, {0, 0}, {1, 0}, w);
+    const QColor left = lineColour(image, {0, 0}, {0, 1}, h);
+    const QColor bottom = lineColour(image, {0, h - 1}, {1, 0}, w);
+    const QColor right = lineColour(image, {w - 1, 0}, {0, 1}, h);
+    const auto all = [&](const QColor& topLeft, const QColor& bottomRight) {
+        return top == topLeft && left == topLeft && bottom == bottomRight && right == bottomRight;
+    };
+    const QColor none(0, 0, 0, 0);
+    if (all(none, none))
+        return QStringLiteral("none");
+    if (all(TSpeedButton::LightEdge, TSpeedButton::DarkEdge))
+        return QStringLiteral("raised");
+    if (all(TSpeedButton::DarkEdge, TSpeedButton::LightEdge))
+        return QStringLiteral("sunken");
+    return QStringLiteral("other");
 }

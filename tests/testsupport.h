@@ -66,3 +66,11 @@ void saveShot(QWidget* window, const QString& name);
 // Fails the test when a top-level window other than the ones listed is still
 // visible.
 bool noWindowLeftOpen(QString* which = nullptr);
+
+// Moves the pointer onto or off a widget, as the window system reports it.
+void hover(QWidget* widget, bool over);
+
+// What a button draws along its edges, read from a picture of the button
+// alone: "none" (nothing), "raised" (a light top and left, a dark bottom and
+// right), "sunken" (the other way round) or "other".
+QString edgesOf(QWidget* button);

@@ -6,13 +6,13 @@
 #include "divination/hexagram.h"
 #include "divination/tellparts.h"
 #include "divination/tellunit.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -208,7 +208,11 @@ private slots:
         QCOMPARE(box->LabelUp2->palette().color(QPalette::WindowText), QColor(Qt::red));
 
         QCOMPARE(box->TellBtn->text(), FirstCaption);
-        QVERIFY(box->TellBtn->isFlat());
+        QCOMPARE(edgesOf(box->TellBtn), QStringLiteral("none"));
+        hover(box->TellBtn, true);
+        QCOMPARE(edgesOf(box->TellBtn), QStringLiteral("raised"));
+        hover(box->TellBtn, false);
+        QCOMPARE(edgesOf(box->TellBtn), QStringLiteral("none"));
         QCOMPARE(box->TellBtn->focusPolicy(), Qt::NoFocus);
         QCOMPARE(box->TellBtn->font().pixelSize(), 19);
         QVERIFY(box->TellBtn->font().bold());

@@ -8,6 +8,7 @@
 #include "dreambook/prefixcombobox.h"
 #include "dreambook/sonunit.h"
 #include "platform/linelist.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
@@ -170,7 +170,7 @@ private slots:
     void layoutOfTheButtonsAndTheNote() {
         TestProgram program;
         TSonBox* box = son();
-        QToolButton* ask = box->SonBtn;
+        TSpeedButton* ask = box->SonBtn;
         QCOMPARE(ask->objectName(), QStringLiteral("SonBtn"));
         QCOMPARE(ask->geometry(), QRect(129, 64, 272, 43));
         QCOMPARE(ask->text(), QStringLiteral(" Толкование"));
@@ -179,23 +179,33 @@ private slots:
         QVERIFY(ask->font().bold());
         QCOMPARE(ask->palette().color(QPalette::Active, QPalette::ButtonText),
                  QColor(0x00, 0x80, 0x00));
-        QVERIFY(ask->autoRaise());
         QCOMPARE(ask->focusPolicy(), Qt::NoFocus);
         QVERIFY(!ask->isEnabled());
+        // Outlined only while the pointer is over it and it is enabled.
+        hover(ask, true);
+        QCOMPARE(edgesOf(ask), QStringLiteral("none"));
+        ask->setEnabled(true);
+        QCOMPARE(edgesOf(ask), QStringLiteral("raised"));
+        hover(ask, false);
+        QCOMPARE(edgesOf(ask), QStringLiteral("none"));
+        ask->setEnabled(false);
+        QCOMPARE(ask->glyphSize(), QSize(32, 32));
         if (QFile::exists(":/art/bamboo_glyph.png") &&
             QFile::exists(":/art/bamboo_glyph_disabled.png")) {
-            const QImage normal = ask->icon().pixmap(32, 32, QIcon::Normal).toImage();
+            const QImage normal = ask->glyph().toImage();
             QVERIFY(!normal.isNull());
-            QVERIFY(normal != ask->icon().pixmap(32, 32, QIcon::Disabled).toImage());
+            QVERIFY(normal != ask->disabledGlyph().toImage());
+            QCOMPARE(ask->shownGlyph().toImage(), ask->disabledGlyph().toImage());
         }
 
-        QToolButton* help = box->HelpBut;
+        TSpeedButton* help = box->HelpBut;
         QCOMPARE(help->objectName(), QStringLiteral("HelpBut"));
         QCOMPARE(help->geometry(), QRect(462, 64, 47, 43));
         QVERIFY(help->text().isEmpty());
         QCOMPARE(help->cursor().shape(), Qt::WhatsThisCursor);
         QCOMPARE(help->toolTip(), QStringLiteral("Дни по лунному календарю"));
         QCOMPARE(help->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(help->glyphSize(), QSize(40, 40));
 
         QCOMPARE(box->Label1->objectName(), QStringLiteral("Label1"));
         QCOMPARE(box->Label1->pos(), QPoint(8, 112));
@@ -555,6 +565,12 @@ private slots:
         saveShot(son(), "dreambook");
         type("аб");
         saveShot(son(), "dreambook_typed");
+        hover(son()->SonBtn, true);
+        saveShot(son(), "dreambook_hovered");
+        hover(son()->SonBtn, false);
+        hover(son()->HelpBut, true);
+        saveShot(son(), "dreambook_help_hovered");
+        hover(son()->HelpBut, false);
         son()->close();
     }
 };

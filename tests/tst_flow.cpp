@@ -5,12 +5,12 @@
 #include "app/program.h"
 #include "divination/hexagram.h"
 #include "journal/logunit.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 

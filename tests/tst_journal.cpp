@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "divination/hexagram.h"
 #include "journal/logunit.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolButton>
 
 namespace {
 

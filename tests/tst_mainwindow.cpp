@@ -4,13 +4,13 @@
 #include "app/links.h"
 #include "app/mainform.h"
 #include "app/program.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
@@ -49,12 +49,22 @@ private slots:
         QCOMPARE(MainBox->ToolBar1->geometry(), QRect(0, 0, 700, 51));
         QCOMPARE(MainBox->Image1->geometry(), QRect(0, 51, 700, 461));
         QCOMPARE(MainBox->BookBut->geometry(), QRect(560, 434, 105, 57));
+        QVERIFY(MainBox->BookBut->text().isEmpty());
+        QVERIFY(MainBox->BookBut->glyph().isNull());
+        QCOMPARE(MainBox->BookBut->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(MainBox->BookBut->toolTip(), QStringLiteral("Задать вопрос «Книге»..."));
+        QCOMPARE(MainBox->BookBut->focusPolicy(), Qt::NoFocus);
+        // The picture shows through it; the pointer over it only outlines it.
+        QCOMPARE(edgesOf(MainBox->BookBut), QStringLiteral("none"));
+        hover(MainBox->BookBut, true);
+        QCOMPARE(edgesOf(MainBox->BookBut), QStringLiteral("raised"));
+        hover(MainBox->BookBut, false);
         QCOMPARE(MainBox->Animator2->geometry(), QRect(8, 486, 20, 19));
         QCOMPARE(MainBox->MusBox->geometry(), QRect(32, 488, 14, 14));
         QVERIFY(MainBox->MusBox->isChecked());
 
         const struct {
-            QToolButton* button;
+            TSpeedButton* button;
             const char* name;
             QString hint;
         } buttons[] = {
@@ -73,8 +83,8 @@ private slots:
             QCOMPARE(b.button->objectName(), QString::fromLatin1(b.name));
             QCOMPARE(b.button->size(), QSize(57, 44));
             QCOMPARE(b.button->toolTip(), b.hint);
-            QCOMPARE(b.button->iconSize(), QSize(40, 40));
-            QVERIFY2(!b.button->icon().isNull(), b.name);
+            QCOMPARE(b.button->glyphSize(), QSize(40, 40));
+            QVERIFY2(!b.button->glyph().isNull(), b.name);
             QCOMPARE(b.button->focusPolicy(), Qt::NoFocus);
             QVERIFY(b.button->x() > previousRight);
             previousRight = b.button->geometry().right();
@@ -301,6 +311,11 @@ private slots:
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
         saveShot(MainBox, "main");
+        hover(MainBox->BookBut, true);
+        hover(MainBox->LogButton, true);
+        saveShot(MainBox, "main_hovered");
+        hover(MainBox->BookBut, false);
+        hover(MainBox->LogButton, false);
         MainBox->close();
     }
 };

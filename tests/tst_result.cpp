@@ -9,6 +9,7 @@
 #include "journal/stamp.h"
 #include "platform/linelist.h"
 #include "platform/secretpanel.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolButton>
 
 namespace {
 
@@ -115,7 +115,7 @@ private slots:
 
         QCOMPARE(box->PrnButton->geometry(), QRect(94, 384, 277, 32));
         QCOMPARE(box->PrnButton->text(), QStringLiteral(" Печать"));
-        QCOMPARE(box->PrnButton->iconSize(), QSize(25, 25));
+        QCOMPARE(box->PrnButton->glyphSize(), QSize(25, 25));
         QCOMPARE(box->PrnButton->font().pixelSize(), 20);
         QCOMPARE(box->PrnButton->palette().color(QPalette::ButtonText), Green);
 

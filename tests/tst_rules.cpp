@@ -3,12 +3,12 @@
 #include "app/mainform.h"
 #include "app/program.h"
 #include "info/agreeunit.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -56,11 +56,15 @@ private slots:
         QCOMPARE(box->parentWidget(), static_cast<QWidget*>(MainBox));
         QCOMPARE(box->Image1->geometry(), QRect(0, 0, 400, 386));
 
-        QPushButton* ok = box->CloseButton;
+        TSpeedButton* ok = box->CloseButton;
         QCOMPARE(ok->objectName(), QStringLiteral("CloseButton"));
         QCOMPARE(ok->geometry(), QRect(105, 311, 193, 28));
         QCOMPARE(ok->text(), QStringLiteral("Ok"));
-        QVERIFY(ok->isFlat());
+        QCOMPARE(edgesOf(ok), QStringLiteral("none"));
+        hover(ok, true);
+        QCOMPARE(edgesOf(ok), QStringLiteral("raised"));
+        hover(ok, false);
+        QCOMPARE(edgesOf(ok), QStringLiteral("none"));
         QCOMPARE(ok->focusPolicy(), Qt::NoFocus);
         QCOMPARE(ok->font().family(), QStringLiteral("Arkhive"));
         QCOMPARE(ok->font().pixelSize(), 20);
@@ -70,9 +74,9 @@ private slots:
         if (QFile::exists(":/art/rules_background.png"))
             QCOMPARE(box->Image1->pixmap().deviceIndependentSize().toSize(), QSize(400, 386));
         if (QFile::exists(":/art/check_glyph.png")) {
-            const QIcon glyph = ok->icon();
-            const QImage normal = glyph.pixmap(20, 20, QIcon::Normal).toImage();
-            const QImage disabled = glyph.pixmap(20, 20, QIcon::Disabled).toImage();
+            QCOMPARE(ok->glyphSize(), QSize(20, 20));
+            const QImage normal = ok->glyph().toImage();
+            const QImage disabled = ok->disabledGlyph().toImage();
             QVERIFY(!normal.isNull());
             QVERIFY(normal != disabled);
         }
