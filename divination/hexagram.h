@@ -48,4 +48,3 @@ struct Casting {
 };
 
 extern Casting CurrentCasting;
-

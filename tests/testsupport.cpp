@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
+#include "app/mainform.h"
 #include "app/program.h"
 #include "platform/cp1251.h"
+#include "platform/form.h"
 #include "platform/look.h"
 #include "platform/speedbutton.h"
 
@@ -179,4 +181,18 @@ QString edgesOf(QWidget* button) {
     if (all(TSpeedButton::DarkEdge, TSpeedButton::LightEdge))
         return QStringLiteral("sunken");
     return QStringLiteral("other");
+}
+
+void checkWindowFrame(const TForm* window, const char* name, const QString& caption, QSize size,
+                      QPoint place, int helpTopic) {
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QString::fromLatin1(name));
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->pos(), place);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->helpContext(), helpTopic);
+    QCOMPARE(window->parentWidget(), static_cast<QWidget*>(MainBox));
 }

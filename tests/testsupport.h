@@ -7,12 +7,15 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <Qt>
 #include <functional>
 
 class QWidget;
+class TForm;
 
 // Data files to lay into the start directory: name -> bytes. A name mapped to
 // a null QByteArray is left out.
@@ -62,6 +65,12 @@ void postUserKey(QWidget* window, Qt::Key key, const QString& text = QString());
 // Saves a picture of the window, frame excluded, as NAME.png into the folder
 // named by VIRDANA_SHOT_DIR, when that is set (for looking at the windows).
 void saveShot(QWidget* window, const QString& name);
+
+// Checks what every secondary window shares: its name, caption, fixed client
+// size and place, no minimise or maximise box, its help topic, and that it
+// belongs to the main window. Callers return when QTest::currentTestFailed().
+void checkWindowFrame(const TForm* window, const char* name, const QString& caption, QSize size,
+                      QPoint place, int helpTopic);
 
 // Fails the test when a top-level window other than the ones listed is still
 // visible.

@@ -123,16 +123,11 @@ private slots:
     void windowAndPlaces() {
         TestProgram program;
         TMirvaneBox* box = casting();
-        QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("MirvaneBox"));
-        QCOMPARE(box->windowTitle(),
-                 QStringLiteral(" «Книга Перемен» приветствует тебя, о, Странник!"));
-        QCOMPARE(box->size(), QSize(650, 432));
-        QCOMPARE(box->minimumSize(), box->maximumSize());
-        QCOMPARE(box->pos(), QPoint(253, 158));
-        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(box->helpContext(), 3);
+        checkWindowFrame(box, "MirvaneBox",
+                         QStringLiteral(" «Книга Перемен» приветствует тебя, о, Странник!"),
+                         QSize(650, 432), QPoint(253, 158), 3);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(box->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE1));
         QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(box->font().pixelSize(), 11);

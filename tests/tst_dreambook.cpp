@@ -131,16 +131,10 @@ private slots:
     void layout() {
         TestProgram program;
         TSonBox* box = son();
-        QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("SonBox"));
-        QCOMPARE(box->windowTitle(), QStringLiteral(" Восточный сонник"));
-        QCOMPARE(box->size(), QSize(536, 144));
-        QCOMPARE(box->minimumSize(), box->maximumSize());
-        QCOMPARE(box->pos(), QPoint(251, 198));
-        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(box->helpContext(), 6);
-        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(MainBox));
+        checkWindowFrame(box, "SonBox", QStringLiteral(" Восточный сонник"), QSize(536, 144),
+                         QPoint(251, 198), 6);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(box->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE1));
         QCOMPARE(box->Image1->geometry(), QRect(0, 0, 536, 144));
         if (QFile::exists(":/art/dream_background.png"))

@@ -104,13 +104,10 @@ private slots:
     void layout() {
         TestProgram program;
         TLogForm* form = journalWindow();
-        QVERIFY(form);
-        QCOMPARE(form->objectName(), QStringLiteral("LogForm"));
-        QCOMPARE(form->windowTitle(), QStringLiteral(" Журнал гаданий"));
-        QCOMPARE(form->size(), QSize(520, 513));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        QCOMPARE(form->pos(), QPoint(248, 107));
-        QCOMPARE(form->helpContext(), 3);
+        checkWindowFrame(form, "LogForm", QStringLiteral(" Журнал гаданий"), QSize(520, 513),
+                         QPoint(248, 107), 3);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(form->palette().color(QPalette::Window), Cream);
         QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form->font().pixelSize(), 11);

@@ -44,16 +44,10 @@ private slots:
     void layout() {
         TestProgram program;
         TAgreeBox* box = rules();
-        QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("AgreeBox"));
-        QCOMPARE(box->windowTitle(), QStringLiteral(" Правила «Книги»"));
-        QCOMPARE(box->size(), QSize(400, 386));
-        QCOMPARE(box->minimumSize(), box->maximumSize());
-        QCOMPARE(box->pos(), QPoint(280, 97));
-        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(box->helpContext(), 3);
-        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(MainBox));
+        checkWindowFrame(box, "AgreeBox", QStringLiteral(" Правила «Книги»"), QSize(400, 386),
+                         QPoint(280, 97), 3);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(box->Image1->geometry(), QRect(0, 0, 400, 386));
 
         TSpeedButton* ok = box->CloseButton;
