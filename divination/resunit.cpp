@@ -11,10 +11,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -47,11 +45,7 @@ TResBox::TResBox(Services& services, QWidget* parent) : TForm(services, parent) 
     setObjectName(QStringLiteral("ResBox"));
     setWindowTitle(QString());
     setClientSize(ClientWidth, ClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        placeAt(area.x() + (area.width() - ClientWidth) / 2,
-                area.y() + (area.height() - ClientHeight) / 2);
-    }
+    centreOnScreen();
     setHelpContext(HelpTopic);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, ButtonFace);

@@ -40,7 +40,10 @@ public slots:
     void PrnButtonClick();
 
 protected:
-    void formShow() override { FormShow(); }
+    void formShow() override {
+        centreOnScreen();
+        FormShow();
+    }
 
 private:
     void createControls();

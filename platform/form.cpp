@@ -1,7 +1,9 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
 
 TForm::TForm(Services& services, QWidget* parent)
@@ -26,6 +28,18 @@ void TForm::setClientSize(int width, int height) {
 
 void TForm::placeAt(int left, int top) {
     move(left, top);
+}
+
+void TForm::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QSize outer = size();
+    if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+        outer += owner->frameGeometry().size() - owner->geometry().size();
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
 }
 
 void TForm::guard(const std::function<void()>& handler) {

@@ -30,6 +30,10 @@ protected:
     // Client size, fixed; the window can be neither resized nor maximised.
     void setClientSize(int width, int height);
     void placeAt(int left, int top);
+    // Centres the whole window, frame included, on the primary screen. The
+    // frame is measured on the main window, which is on screen whenever a
+    // dialog opens.
+    void centreOnScreen();
 
     void guard(const std::function<void()>& handler);
     template <typename Sender, typename Signal, typename Receiver>
