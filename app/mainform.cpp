@@ -166,8 +166,7 @@ void TMainBox::guard(const std::function<void()>& handler) {
 void TMainBox::FormCreate() {
     m_startDirectory = QDir::currentPath();
     m_journal.setPath(QDir(m_startDirectory).filePath(JournalFileName));
-    if (auto* seeded = dynamic_cast<SeededRandom*>(m_services.random))
-        seeded->seed(m_services.clock->counter());
+    m_services.random->seed(m_services.clock->counter());
 
     // The music and the sound switch.
     guard([this] { m_services.music->open(MusicFile); });

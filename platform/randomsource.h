@@ -7,6 +7,8 @@
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
+    // Seeds the source; called once per run, at start.
+    virtual void seed(std::uint32_t value) = 0;
     // A uniformly distributed integer from 0 to 99.
     virtual int nextPercent() = 0;
 };
@@ -14,7 +16,7 @@ public:
 // Mersenne twister seeded once, from a clock reading, for the whole run.
 class SeededRandom final : public RandomSource {
 public:
-    void seed(std::uint32_t value) { m_engine.seed(value); }
+    void seed(std::uint32_t value) override { m_engine.seed(value); }
     int nextPercent() override { return m_percent(m_engine); }
 
 private:

@@ -86,6 +86,8 @@ struct FakeClock : Clock {
 struct FakeRandom : RandomSource {
     QList<int> queue;
     int fallback = 0;
+    std::uint32_t seeded = 0;
+    void seed(std::uint32_t value) override { seeded = value; }
     int nextPercent() override { return queue.isEmpty() ? fallback : queue.takeFirst(); }
 };
 

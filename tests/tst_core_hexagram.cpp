@@ -12,6 +12,7 @@ namespace {
 
 struct QueuedRandom : RandomSource {
     QList<int> values;
+    void seed(std::uint32_t) override {}
     int nextPercent() override { return values.takeFirst(); }
 };
 
