@@ -2,6 +2,7 @@
 
 #include "app/links.h"
 #include "app/program.h"
+#include "journal/journal.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/guard.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -39,11 +39,11 @@ void showModal(TForm* window) {
 
 } // namespace
 
-TMainBox::TMainBox(Services& services)
+TMainBox::TMainBox(Services& services, RunState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      m_services(services) {
+      m_services(services), guard(*services.messages), m_state(state) {
     setObjectName(QStringLiteral("MainBox"));
     setWindowTitle(QStringLiteral(" Вирдана"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -56,9 +56,10 @@ TMainBox::TMainBox(Services& services)
     createToolBar();
     createSoundSwitch();
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &TMainBox::HelpButtonClick);
+    addHelpKey(this, m_services, HelpTopic);
+    // The desktop session ending closes the window like any close request.
+    m_services.session->watch(
+        this, [this] { close(); }, [this] { sessionEnding(); });
 
     guard([this] { FormCreate(); });
 }
@@ -159,13 +160,8 @@ void TMainBox::setEnabledCommands() {
     AboutButton->setEnabled(AboutBox != nullptr);
 }
 
-void TMainBox::guard(const std::function<void()>& handler) {
-    runGuarded(*m_services.messages, handler);
-}
-
 void TMainBox::FormCreate() {
     m_startDirectory = QDir::currentPath();
-    m_journal.setPath(QDir(m_startDirectory).filePath(JournalFileName));
     m_services.random->seed(m_services.clock->counter());
 
     // The music and the sound switch.
@@ -180,9 +176,9 @@ void TMainBox::FormCreate() {
 
     // The three loads are independent: a file that fails is reported and the
     // others still load.
-    loadList(TellBox, StandardFile);
-    loadList(TellBox1, CommentaryFile);
-    guard([this] { m_journal.load(LogBox); });
+    loadList(m_state.Texts.TellBox, StandardFile);
+    loadList(m_state.Texts.TellBox1, CommentaryFile);
+    guard([this] { m_state.LogBox.open(QDir(m_startDirectory).filePath(JournalFileName)); });
 }
 
 void TMainBox::loadList(LineList& list, const QString& fileName) {
@@ -202,25 +198,6 @@ void TMainBox::FormShow() {
     m_services.animator->showGrowing(this, 500);
     if (MusBox->isChecked() && m_services.music->isOpen())
         m_services.music->play();
-}
-
-bool TMainBox::soundOn() const {
-    return MusBox->isChecked();
-}
-
-void TMainBox::playCue(const QString& fileName) {
-    if (soundOn())
-        m_services.cues->play(fileName);
-}
-
-void TMainBox::openAddress(const QString& address) {
-    m_services.shell->open(address);
-}
-
-void TMainBox::appendJournalEntry(const QString& stampLine, const QString& numberLine) {
-    LogBox.append(stampLine);
-    LogBox.append(numberLine);
-    m_journal.save(LogBox);
 }
 
 void TMainBox::BookButtonClick() {
@@ -250,8 +227,8 @@ void TMainBox::AboutButtonClick() {
 }
 
 void TMainBox::SpeedButton1Click() {
-    openAddress(QString::fromLatin1(links::PartnerStartPage.data(),
-                                    qsizetype(links::PartnerStartPage.size())));
+    openAddress(m_services, QString::fromLatin1(links::PartnerStartPage.data(),
+                                                qsizetype(links::PartnerStartPage.size())));
 }
 
 void TMainBox::ExitButtonClick() {
@@ -259,6 +236,7 @@ void TMainBox::ExitButtonClick() {
 }
 
 void TMainBox::MusBoxClick() {
+    m_state.Sound.setOn(MusBox->isChecked());
     MusicPlayer& music = *m_services.music;
     if (!music.isOpen())
         return;
@@ -287,7 +265,7 @@ bool TMainBox::FormCloseQuery() {
     releaseMusic();
     QDir::setCurrent(m_startDirectory);
     try {
-        m_journal.save(LogBox);
+        m_state.LogBox.save();
         return true;
     } catch (const VError& e) {
         m_services.messages->errorBox(e.text());
@@ -313,7 +291,7 @@ void TMainBox::sessionEnding() {
     guard([this] {
         releaseMusic();
         QDir::setCurrent(m_startDirectory);
-        m_journal.save(LogBox);
+        m_state.LogBox.save();
     });
 }
 

@@ -1,52 +1,27 @@
 // The main window: the toolbar of commands, the background picture with the
-// casting button, the sound switch, and the run-long shared lists.
+// casting button and the sound switch. It loads the shared lists at start and
+// writes the journal back at the end of the run.
 #pragma once
 
-#include "journal/journalfile.h"
-#include "platform/linelist.h"
+#include "platform/guard.h"
 #include "platform/services.h"
 
 #include <QWidget>
 
+class LineList;
 class QCheckBox;
 class QLabel;
 class TSpeedButton;
+struct RunState;
 
 class TMainBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainBox(Services& services);
+    // Loads the interpretations and the journal of `state` and drives its
+    // sound switch; opens the other windows of the program.
+    TMainBox(Services& services, RunState& state);
 
-    Services& services() const { return m_services; }
     const QString& startDirectory() const { return m_startDirectory; }
-
-    // The shared lists: standard and commentary interpretations, the journal.
-    LineList TellBox;
-    LineList TellBox1;
-    LineList LogBox;
-
-    // Appends a journal entry and writes the journal to "Log.txt" in the start
-    // directory at once, so that no casting is lost if the program dies.
-    void appendJournalEntry(const QString& stampLine, const QString& numberLine);
-
-    // True while the sound switch is on: music plays and cues sound.
-    bool soundOn() const;
-    void playCue(const QString& fileName);
-    void openAddress(const QString& address);
-
-    TSpeedButton* BookButton;
-    TSpeedButton* LogButton;
-    TSpeedButton* SonnButton;
-    TSpeedButton* GorosButton;
-    TSpeedButton* HelpButton;
-    TSpeedButton* AboutButton;
-    TSpeedButton* SpeedButton1;
-    TSpeedButton* ExitButton;
-    TSpeedButton* BookBut;
-    QWidget* ToolBar1;
-    QLabel* Image1;
-    QLabel* Animator2;
-    QCheckBox* MusBox;
 
 public slots:
     void FormShow();
@@ -83,12 +58,26 @@ private:
     TSpeedButton* addToolButton(const char* name, const char* picture, const QString& hint, int x);
     void loadList(LineList& list, const QString& fileName);
     void releaseMusic();
-    void guard(const std::function<void()>& handler);
 
     Services& m_services;
+    const Guard guard;
+    RunState& m_state;
     QString m_startDirectory;
-    JournalFile m_journal;
     bool m_shown = false;
     bool m_closing = false;
     bool m_saveFailed = false;
+
+    TSpeedButton* BookButton = nullptr;
+    TSpeedButton* LogButton = nullptr;
+    TSpeedButton* SonnButton = nullptr;
+    TSpeedButton* GorosButton = nullptr;
+    TSpeedButton* HelpButton = nullptr;
+    TSpeedButton* AboutButton = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TSpeedButton* ExitButton = nullptr;
+    TSpeedButton* BookBut = nullptr;
+    QWidget* ToolBar1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Animator2 = nullptr;
+    QCheckBox* MusBox = nullptr;
 };

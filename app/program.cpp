@@ -26,17 +26,24 @@ template <typename T> void destroy(T*& window) {
 
 } // namespace
 
-void CreateWindows(Services& services) {
-    MainBox = new TMainBox(services);
+void CreateWindows(Services& services, RunState& state) {
+    MainBox = new TMainBox(services, state);
     // The other windows belong to the main window, so that they stay in front
     // of it; each is created hidden.
     // AboutBox
-    MirvaneBox = new TMirvaneBox(services, MainBox);
-    ResBox = new TResBox(services, MainBox);
-    AgreeBox = new TAgreeBox(services, MainBox);
-    SonBox = new TSonBox(services, MainBox);
+    MirvaneBox = new TMirvaneBox(
+        services, state.Sound, state.CurrentCasting,
+        [] {
+            if (ResBox)
+                ResBox->ShowModal();
+        },
+        MainBox);
+    ResBox = new TResBox(services, state.Sound, state.Texts, state.LogBox, state.CurrentCasting,
+                         MainBox);
+    AgreeBox = new TAgreeBox(services, state.Sound, MainBox);
+    SonBox = new TSonBox(services, state.Sound, MainBox);
     // GorosBox
-    LogForm = new TLogForm(services, MainBox);
+    LogForm = new TLogForm(services, state.Texts, state.LogBox, MainBox);
     MainBox->setEnabledCommands();
 }
 

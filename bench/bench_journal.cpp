@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestProgram program;
-    MainBox->LogBox.setLines(journalLines());
+    program.setJournal(journalLines());
     auto* form = static_cast<TLogForm*>(LogForm);
-    const LineList& journal = MainBox->LogBox;
+    auto* list = child<QListWidget>(form, "LogsBox");
+    const LineList& journal = program.state.LogBox.lines();
 
     std::printf("journal: %lld lines, %d entries; %d runs each\n",
                 static_cast<long long>(journal.count()), Entries, Runs);
@@ -67,8 +68,8 @@ int main(int argc, char** argv) {
     report("row rule and row texts",
            [&] { texts = journalRowTexts(journal, journalRows(journal.count())); });
     report("filling the list (clear + addItems)", [&] {
-        form->LogsBox->clear();
-        form->LogsBox->addItems(texts);
+        list->clear();
+        list->addItems(texts);
     });
     report("FormShow (rebuild)", [&] { form->FormShow(); });
     report("show with first paint", [&] {
@@ -78,10 +79,10 @@ int main(int argc, char** argv) {
         form->hide();
     });
     report("selecting the oldest row", [&] {
-        form->LogsBox->clearSelection();
-        form->LogsBox->setCurrentRow(form->LogsBox->count() - 1);
+        list->clearSelection();
+        list->setCurrentRow(list->count() - 1);
     });
-    std::printf("rows listed: %d, messages: %lld\n", form->LogsBox->count(),
+    std::printf("rows listed: %d, messages: %lld\n", list->count(),
                 static_cast<long long>(program.fakes.messages.boxes.size()));
     return 0;
 }

@@ -84,8 +84,6 @@ const std::array<const char*, HexagramCount> HexagramNames = {
     " Вэй-цзи. Незаконченность.",
 };
 
-Casting CurrentCasting;
-
 namespace {
 
 void checkHexagramNumber(int n) {
@@ -136,4 +134,12 @@ QString StandardInterpretation(const LineList& list, int n) {
 QString CommentaryInterpretation(const LineList& list, int n) {
     checkHexagramNumber(n);
     return list.at(n - 1);
+}
+
+QString StandardInterpretation(const Interpretations& texts, int n) {
+    return StandardInterpretation(texts.TellBox, n);
+}
+
+QString CommentaryInterpretation(const Interpretations& texts, int n) {
+    return CommentaryInterpretation(texts.TellBox1, n);
 }

@@ -2,11 +2,12 @@
 // and the look-up of the two interpretations.
 #pragma once
 
+#include "platform/linelist.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 
-class LineList;
 class RandomSource;
 
 inline constexpr int HexagramCount = 64;
@@ -36,15 +37,28 @@ int FindHexagram(int upper, int lower);
 // The name of hexagram n (1 to 64); any other number fails with an error.
 QString HexagramName(int n);
 
+// The two interpretation lists, loaded once at start and read for the whole
+// run: the standard interpretations ("mirvane.dat") and the translator's
+// commentary ("orven.dat"), line n - 1 for hexagram n.
+struct Interpretations {
+    LineList TellBox;
+    LineList TellBox1;
+};
+
 // Line n - 1 of the standard (mirvane.dat) or commentary (orven.dat) list.
 QString StandardInterpretation(const LineList& list, int n);
 QString CommentaryInterpretation(const LineList& list, int n);
+QString StandardInterpretation(const Interpretations& texts, int n);
+QString CommentaryInterpretation(const Interpretations& texts, int n);
 
 // The casting in progress and the trigram numbers of the last completed one.
+// One record lives for the whole run: the casting window writes it and the
+// result window reads it.
 struct Casting {
     std::array<std::uint8_t, 7> Lines{}; // index 1 to 6, bottom line first
     std::uint8_t LowerTrigram = 0;
     std::uint8_t UpperTrigram = 0;
-};
 
-extern Casting CurrentCasting;
+    // The hexagram of the last completed casting.
+    int hexagram() const { return FindHexagram(UpperTrigram, LowerTrigram); }
+};

@@ -1,8 +1,7 @@
 #include "resunit.h"
 
-#include "app/mainform.h"
-#include "app/program.h"
 #include "divination/hexagram.h"
+#include "journal/journal.h"
 #include "journal/stamp.h"
 #include "platform/look.h"
 #include "platform/secretpanel.h"
@@ -19,38 +18,31 @@
 
 namespace {
 
-constexpr int ClientWidth = 465;
-constexpr int ClientHeight = 468;
-constexpr int HelpTopic = 3;
 constexpr int EditWidth = 361;
 constexpr int EditBorder = 2;
 
 const QString CueFile = QStringLiteral("temple.wav");
 
-QLabel* greenLabel(QWidget* parent, const char* name, int pixelSize) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(makeFont({"Arkhive", pixelSize, true}));
-    setColour(label, QPalette::WindowText, ToolkitGreen);
-    return label;
-}
-
-int currentHexagram() {
-    return FindHexagram(CurrentCasting.UpperTrigram, CurrentCasting.LowerTrigram);
-}
+// Centred on the screen, and its caption is the hexagram's name.
+const FormDesign Design = {
+    .name = "ResBox",
+    .caption = QString(),
+    .clientSize = {465, 468},
+    .place = std::nullopt,
+    .helpTopic = 3,
+    .closeFadeMs = 0,
+    .colour = ButtonFace,
+    .font = {"MS Sans Serif", 13},
+    .backgroundName = "Image1",
+    .backgroundArt = "result_background",
+};
 
 } // namespace
 
-TResBox::TResBox(Services& services, QWidget* parent) : TForm(services, parent) {
-    setObjectName(QStringLiteral("ResBox"));
-    setWindowTitle(QString());
-    setClientSize(ClientWidth, ClientHeight);
-    centreOnScreen();
-    setHelpContext(HelpTopic);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, ButtonFace);
-    setFont(makeFont({"MS Sans Serif", 13}));
-
+TResBox::TResBox(Services& services, SoundSwitch& sound, const Interpretations& texts,
+                 Journal& LogBox, const Casting& CurrentCasting, QWidget* parent)
+    : TForm(services, Design, parent), m_sound(sound), m_texts(texts), LogBox(LogBox),
+      CurrentCasting(CurrentCasting) {
     createControls();
 
     link(ShutBox, &QCheckBox::toggled, &TResBox::ShutBoxClick);
@@ -59,10 +51,7 @@ TResBox::TResBox(Services& services, QWidget* parent) : TForm(services, parent) 
 }
 
 void TResBox::createControls() {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
-    Image1->setPixmap(artPixmap(QStringLiteral("result_background")));
+    Image1 = background();
 
     // The box comes first in the tab order and is the only control that takes
     // the focus, so it has it when the window opens.
@@ -73,7 +62,7 @@ void TResBox::createControls() {
     setColour(ShutBox, QPalette::Window, ToolkitSilver);
     ShutBox->setFocus();
 
-    HexLabel = greenLabel(this, "HexLabel", 21);
+    HexLabel = makeLabel(this, "HexLabel", {"Arkhive", 21, true}, ToolkitGreen);
     HexLabel->setGeometry(32, 30, 393, 23);
     HexLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -81,10 +70,8 @@ void TResBox::createControls() {
     createEdit();
     createPrintButton();
 
-    Label1 = greenLabel(this, "Label1", 17);
-    Label1->setText(QStringLiteral("Толкование по Орвену"));
-    Label1->move(76, 422);
-    Label1->adjustSize();
+    Label1 = makeLabel(this, "Label1", {"Arkhive", 17, true}, ToolkitGreen,
+                       QStringLiteral("Толкование по Орвену"), {76, 422});
 }
 
 void TResBox::createPanel() {
@@ -158,7 +145,7 @@ void TResBox::recordCasting(const QString& stampLine, int hexagram) {
     // written now; it is written with the next entry or at the end of the run.
     // The result is shown either way.
     try {
-        MainBox->appendJournalEntry(stampLine, QString::number(hexagram));
+        LogBox.append(stampLine, QString::number(hexagram));
     } catch (const VError& e) {
         services().messages->errorBox(e.text());
     }
@@ -171,18 +158,21 @@ void TResBox::clearText() {
 }
 
 void TResBox::showInterpretation(int hexagram) {
-    const QString text = ShutBox->isChecked()
-                             ? CommentaryInterpretation(MainBox->TellBox1, hexagram)
-                             : StandardInterpretation(MainBox->TellBox, hexagram);
+    const QString text = ShutBox->isChecked() ? CommentaryInterpretation(m_texts, hexagram)
+                                              : StandardInterpretation(m_texts, hexagram);
     ResEdit->setPlainText(text);
     SecretPanel->setLines(editLines());
 }
 
+void TResBox::onShown() {
+    FormShow();
+}
+
 void TResBox::FormShow() {
     const QString stampLine = journalStampLine(*services().clock, QLocale());
-    const int hexagram = currentHexagram();
+    const int hexagram = CurrentCasting.hexagram();
     recordCasting(stampLine, hexagram);
-    MainBox->playCue(CueFile);
+    m_sound.playCue(CueFile);
     clearText();
     const QString name = HexagramName(hexagram);
     setWindowTitle(name);
@@ -192,7 +182,7 @@ void TResBox::FormShow() {
 
 void TResBox::ShutBoxClick() {
     clearText();
-    showInterpretation(currentHexagram());
+    showInterpretation(CurrentCasting.hexagram());
 }
 
 void TResBox::SecretPanelClick() {

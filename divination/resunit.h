@@ -3,31 +3,29 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/soundswitch.h"
 
 #include <QStringList>
 
+class Journal;
 class QCheckBox;
-class QLabel;
 class QTextEdit;
 class TSecretPanel;
 class TSpeedButton;
+struct Casting;
+struct Interpretations;
 
 class TResBox : public TForm {
     Q_OBJECT
 public:
-    TResBox(Services& services, QWidget* parent);
+    // Reads the trigram numbers of `CurrentCasting` and the interpretations,
+    // appends one entry to the journal `LogBox` at every showing.
+    TResBox(Services& services, SoundSwitch& sound, const Interpretations& texts, Journal& LogBox,
+            const Casting& CurrentCasting, QWidget* parent);
 
     // Step intervals of the panel: moving, and practically standing still.
     static constexpr int MovingInterval = 70;
     static constexpr int PausedInterval = 3500;
-
-    QLabel* Image1;
-    QLabel* HexLabel;
-    TSecretPanel* SecretPanel;
-    QTextEdit* ResEdit;
-    TSpeedButton* PrnButton;
-    QCheckBox* ShutBox;
-    QLabel* Label1;
 
     // The display lines of ResEdit: its text as the edit wraps it at its
     // inner width in its own font.
@@ -40,10 +38,7 @@ public slots:
     void PrnButtonClick();
 
 protected:
-    void formShow() override {
-        centreOnScreen();
-        FormShow();
-    }
+    void onShown() override;
 
 private:
     void createControls();
@@ -53,4 +48,17 @@ private:
     void recordCasting(const QString& stampLine, int hexagram);
     void clearText();
     void showInterpretation(int hexagram);
+
+    SoundSwitch& m_sound;
+    const Interpretations& m_texts;
+    Journal& LogBox;
+    const Casting& CurrentCasting;
+
+    QLabel* Image1 = nullptr;
+    QLabel* HexLabel = nullptr;
+    TSecretPanel* SecretPanel = nullptr;
+    QTextEdit* ResEdit = nullptr;
+    TSpeedButton* PrnButton = nullptr;
+    QCheckBox* ShutBox = nullptr;
+    QLabel* Label1 = nullptr;
 };

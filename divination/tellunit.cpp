@@ -1,7 +1,5 @@
 #include "tellunit.h"
 
-#include "app/mainform.h"
-#include "app/program.h"
 #include "divination/hexagram.h"
 #include "divination/tellparts.h"
 #include "platform/look.h"
@@ -32,18 +30,24 @@ const std::array<QString, 7> StepCaptions = {
 
 constexpr int ThrowPauseMs = 100;
 
+const FormDesign Design = {
+    .name = "MirvaneBox",
+    .caption = QStringLiteral(" «Книга Перемен» приветствует тебя, о, Странник!"),
+    .clientSize = {650, 432},
+    .place = QPoint(253, 158),
+    .helpTopic = 3,
+    .closeFadeMs = 800,
+    .colour = InfoBackground,
+    .backgroundName = "Image1",
+    .backgroundArt = "cast_background",
+};
+
 } // namespace
 
-TMirvaneBox::TMirvaneBox(Services& services, QWidget* parent) : TForm(services, parent) {
-    setObjectName(QStringLiteral("MirvaneBox"));
-    setWindowTitle(QStringLiteral(" «Книга Перемен» приветствует тебя, о, Странник!"));
-    setClientSize(650, 432);
-    placeAt(253, 158);
-    setHelpContext(3);
-    setCloseFade(800);
-    setColour(this, QPalette::Window, InfoBackground);
-    setFont(makeFont({"MS Sans Serif", 11}));
-
+TMirvaneBox::TMirvaneBox(Services& services, SoundSwitch& sound, Casting& CurrentCasting,
+                         std::function<void()> showResult, QWidget* parent)
+    : TForm(services, Design, parent), m_sound(sound), CurrentCasting(CurrentCasting),
+      m_showResult(std::move(showResult)) {
     createLettering();
     createCoins();
     createLines();
@@ -75,7 +79,7 @@ QLabel* TMirvaneBox::label(const char* name, int left, int top, const QString& t
 }
 
 void TMirvaneBox::createLettering() {
-    Image1 = picture("Image1", 0, 0, 650, 432, "cast_background");
+    Image1 = background();
     Ier2 = picture("Ier2", 380, 115, 209, 153, "ier2");
     Ier1 = picture("Ier1", 56, 120, 265, 137, "ier1");
 }
@@ -146,13 +150,13 @@ void TMirvaneBox::createCommands() {
     RxSplitter1->setGeometry(352, 104, 3, 225);
 }
 
-void TMirvaneBox::formShow() {
+void TMirvaneBox::onShown() {
     FormShow();
     FormActivate();
 }
 
 void TMirvaneBox::FormShow() {
-    MainBox->playCue(QStringLiteral("galaxy.wav"));
+    m_sound.playCue(QStringLiteral("galaxy.wav"));
 }
 
 void TMirvaneBox::FormActivate() {
@@ -175,7 +179,7 @@ void TMirvaneBox::FormActivate() {
     Ier->hide();
 }
 
-void TMirvaneBox::formKeyPress(int character) {
+void TMirvaneBox::onKeyTyped(int character) {
     if (character == KeyEnter || character == KeySpace)
         TellBtnClick();
     else if (character == KeyEscape)
@@ -212,7 +216,7 @@ void TMirvaneBox::throwLine(int line) {
         Ier2->hide();
         Ier->show();
     }
-    MainBox->playCue(QStringLiteral("jingling.wav"));
+    m_sound.playCue(QStringLiteral("jingling.wav"));
     const int value = Ran();
     CurrentCasting.Lines[std::size_t(line)] = std::uint8_t(value);
     linePicture(line, value)->show();
@@ -237,6 +241,5 @@ void TMirvaneBox::openBook() {
         ++m_throwCounter;
         close();
     });
-    if (ResBox)
-        ResBox->ShowModal();
+    m_showResult();
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/soundswitch.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
+struct Casting;
 class ClickArea;
 class DividerBar;
 class QLabel;
@@ -15,7 +18,11 @@ class TSpeedButton;
 class TMirvaneBox : public TForm {
     Q_OBJECT
 public:
-    TMirvaneBox(Services& services, QWidget* parent);
+    // `CurrentCasting` receives the lines and, at the seventh click, the two
+    // trigram numbers; `showResult` shows the result window modally and
+    // returns when it has been closed.
+    TMirvaneBox(Services& services, SoundSwitch& sound, Casting& CurrentCasting,
+                std::function<void()> showResult, QWidget* parent);
 
     // The step the next click performs: 1 to 6 throw that line, 7 opens the
     // Book.
@@ -25,48 +32,14 @@ public:
     // they make.
     int Ran();
 
-    // From back to front.
-    QLabel* Image1;
-    QLabel* Ier2;
-    QLabel* Ier1;
-    QLabel* Monet2;
-    QLabel* Mon1Label;
-    QLabel* Mon2Label;
-    QLabel* Mon3Label;
-    QLabel* Image12;
-    QLabel* Image22;
-    QLabel* Image32;
-    QLabel* Image42;
-    QLabel* Image52;
-    QLabel* Image62;
-    QLabel* Image11;
-    QLabel* Image21;
-    QLabel* Image31;
-    QLabel* Image41;
-    QLabel* Image51;
-    QLabel* Image61;
-    QLabel* Mon1;
-    QLabel* Mon2;
-    QLabel* Mon3;
-    QLabel* Monet1;
-    QLabel* Monet3;
-    TSpeedButton* TellBtn;
-    QLabel* Ier;
-    QLabel* LabelUp1;
-    QLabel* LabelUp2;
-    QLabel* LabelDown1;
-    QLabel* LabelDown2;
-    ClickArea* Image2;
-    DividerBar* RxSplitter1;
-
 public slots:
     void FormShow();
     void FormActivate();
     void TellBtnClick();
 
 protected:
-    void formShow() override;
-    void formKeyPress(int character) override;
+    void onShown() override;
+    void onKeyTyped(int character) override;
 
 private:
     void createLettering();
@@ -82,9 +55,46 @@ private:
     // The solid (value 0) or broken (value 1) picture of a line slot, 1 to 6.
     QLabel* linePicture(int line, int value) const;
 
+    SoundSwitch& m_sound;
+    Casting& CurrentCasting;
+    std::function<void()> m_showResult;
     std::uint8_t m_throwCounter = 1;
     std::array<QLabel*, 3> m_coins{};
     std::array<QLabel*, 3> m_coinLabels{};
     // Per line slot 1 to 6 (index less one): the solid and the broken picture.
     std::array<std::array<QLabel*, 2>, 6> m_lines{};
+
+    // From back to front.
+    QLabel* Image1 = nullptr;
+    QLabel* Ier2 = nullptr;
+    QLabel* Ier1 = nullptr;
+    QLabel* Monet2 = nullptr;
+    QLabel* Mon1Label = nullptr;
+    QLabel* Mon2Label = nullptr;
+    QLabel* Mon3Label = nullptr;
+    QLabel* Image12 = nullptr;
+    QLabel* Image22 = nullptr;
+    QLabel* Image32 = nullptr;
+    QLabel* Image42 = nullptr;
+    QLabel* Image52 = nullptr;
+    QLabel* Image62 = nullptr;
+    QLabel* Image11 = nullptr;
+    QLabel* Image21 = nullptr;
+    QLabel* Image31 = nullptr;
+    QLabel* Image41 = nullptr;
+    QLabel* Image51 = nullptr;
+    QLabel* Image61 = nullptr;
+    QLabel* Mon1 = nullptr;
+    QLabel* Mon2 = nullptr;
+    QLabel* Mon3 = nullptr;
+    QLabel* Monet1 = nullptr;
+    QLabel* Monet3 = nullptr;
+    TSpeedButton* TellBtn = nullptr;
+    QLabel* Ier = nullptr;
+    QLabel* LabelUp1 = nullptr;
+    QLabel* LabelUp2 = nullptr;
+    QLabel* LabelDown1 = nullptr;
+    QLabel* LabelDown2 = nullptr;
+    ClickArea* Image2 = nullptr;
+    DividerBar* RxSplitter1 = nullptr;
 };

@@ -1,20 +1,17 @@
 #include "sonunit.h"
 
-#include "app/mainform.h"
-#include "app/program.h"
 #include "dreambook/dreamdata.h"
 #include "dreambook/prefixcombobox.h"
 #include "platform/clock.h"
 #include "platform/look.h"
 #include "platform/speedbutton.h"
+#include "platform/verror.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int HelpTopic = 6;
 constexpr int DaysHelpTopic = 5;
-constexpr int CloseFadeMs = 800;
 // The message box takes at most this many characters of an interpretation.
 constexpr int MessageTextLimit = 220;
 
@@ -22,24 +19,23 @@ const QString InterpretationFile = QStringLiteral("sleep.dat");
 const QString InitialText = QStringLiteral("Что приснилось?");
 const QString MissingText = QStringLiteral("В соннике отсутствует!");
 
+const FormDesign Design = {
+    .name = "SonBox",
+    .caption = QStringLiteral(" Восточный сонник"),
+    .clientSize = {536, 144},
+    .place = QPoint(251, 198),
+    .helpTopic = 6,
+    .closeFadeMs = 800,
+    .colour = InfoBackground,
+    .backgroundName = "Image1",
+    .backgroundArt = "dream_background",
+};
+
 } // namespace
 
-TSonBox::TSonBox(Services& services, QWidget* parent) : TForm(services, parent) {
-    setObjectName(QStringLiteral("SonBox"));
-    setWindowTitle(QStringLiteral(" Восточный сонник"));
-    setClientSize(536, 144);
-    placeAt(251, 198);
-    setHelpContext(HelpTopic);
-    setCloseFade(CloseFadeMs);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, InfoBackground);
-    setFont(makeFont({"MS Sans Serif", 11}));
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 536, 144);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(artPixmap(QStringLiteral("dream_background")));
+TSonBox::TSonBox(Services& services, SoundSwitch& sound, QWidget* parent)
+    : TForm(services, Design, parent), m_sound(sound) {
+    Image1 = background();
 
     createSubjectBox();
     createButtons();
@@ -91,19 +87,11 @@ void TSonBox::createButtons() {
 }
 
 void TSonBox::createNoteLine() {
-    Label1 = new QLabel(QStringLiteral("Сегодня:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(makeFont({"MS Sans Serif", 13, /*bold*/ false, /*underline*/ true}));
-    setEnabledColour(Label1, QPalette::WindowText, ToolkitRed);
-    Label1->move(8, 112);
-    Label1->adjustSize();
+    Label1 = makeLabel(this, "Label1", {"MS Sans Serif", 13, /*bold*/ false, /*underline*/ true},
+                       ToolkitRed, QStringLiteral("Сегодня:"), {8, 112});
 
-    SonLabel = new QLabel(this);
-    SonLabel->setObjectName(QStringLiteral("SonLabel"));
-    SonLabel->setFont(makeFont({"MS Sans Serif", 13}));
-    setEnabledColour(SonLabel, QPalette::WindowText, ToolkitBlue);
-    SonLabel->move(72, 112);
-    SonLabel->adjustSize();
+    SonLabel =
+        makeLabel(this, "SonLabel", {"MS Sans Serif", 13}, ToolkitBlue, QString(), {72, 112});
 }
 
 void TSonBox::FormCreate() {
@@ -128,9 +116,9 @@ void TSonBox::SonItemBoxKeyPress(int character) {
 }
 
 void TSonBox::SonBtnClick() {
-    if (MainBox)
-        MainBox->playCue(QStringLiteral("galaxy.wav"));
-    // Whatever fails from here on ends in the one failure message.
+    m_sound.playCue(QStringLiteral("galaxy.wav"));
+    // A subject without an interpretation ends in the one failure message;
+    // any other error goes on to the program's error box.
     bool shown = false;
     try {
         const int k = SonItemBox->currentIndex();
@@ -142,7 +130,7 @@ void TSonBox::SonBtnClick() {
             services().messages->information(subject, text);
             shown = true;
         }
-    } catch (...) {
+    } catch (const VError&) {
         shown = false;
     }
     if (!shown)

@@ -5,24 +5,19 @@
 
 #include "platform/form.h"
 #include "platform/linelist.h"
+#include "platform/soundswitch.h"
 
 class PrefixComboBox;
-class QLabel;
 class TSpeedButton;
 
 class TSonBox : public TForm {
     Q_OBJECT
 public:
-    TSonBox(Services& services, QWidget* parent);
+    // Loads "sleep.dat" from the current directory while it is created.
+    TSonBox(Services& services, SoundSwitch& sound, QWidget* parent);
 
-    QLabel* Image1;
-    PrefixComboBox* SonItemBox;
-    TSpeedButton* SonBtn;
-    TSpeedButton* HelpBut;
-    QLabel* Label1;
-    QLabel* SonLabel;
     // The interpretations, line k for subject k.
-    LineList SonResBox;
+    const LineList& interpretations() const { return SonResBox; }
 
     // A character typed in the subject box.
     void SonItemBoxKeyPress(int character);
@@ -37,4 +32,14 @@ private:
     void createSubjectBox();
     void createButtons();
     void createNoteLine();
+
+    SoundSwitch& m_sound;
+    LineList SonResBox;
+
+    QLabel* Image1 = nullptr;
+    PrefixComboBox* SonItemBox = nullptr;
+    TSpeedButton* SonBtn = nullptr;
+    TSpeedButton* HelpBut = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* SonLabel = nullptr;
 };

@@ -1,26 +1,29 @@
 #include "agreeunit.h"
 
-#include "app/mainform.h"
-#include "app/program.h"
 #include "platform/look.h"
 #include "platform/speedbutton.h"
 
 #include <QLabel>
 
-TAgreeBox::TAgreeBox(Services& services, QWidget* parent) : TForm(services, parent) {
-    setObjectName(QStringLiteral("AgreeBox"));
-    setWindowTitle(QStringLiteral(" Правила «Книги»"));
-    setClientSize(400, 386);
-    placeAt(280, 97);
-    setHelpContext(3);
-    setCloseFade(800);
-    setColour(this, QPalette::Window, ButtonFace);
+namespace {
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 400, 386);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(artPixmap(QStringLiteral("rules_background")));
+const FormDesign Design = {
+    .name = "AgreeBox",
+    .caption = QStringLiteral(" Правила «Книги»"),
+    .clientSize = {400, 386},
+    .place = QPoint(280, 97),
+    .helpTopic = 3,
+    .closeFadeMs = 800,
+    .colour = ButtonFace,
+    .backgroundName = "Image1",
+    .backgroundArt = "rules_background",
+};
+
+} // namespace
+
+TAgreeBox::TAgreeBox(Services& services, SoundSwitch& sound, QWidget* parent)
+    : TForm(services, Design, parent), m_sound(sound) {
+    Image1 = background();
 
     CloseButton = new TSpeedButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -34,19 +37,19 @@ TAgreeBox::TAgreeBox(Services& services, QWidget* parent) : TForm(services, pare
     link(CloseButton, &TSpeedButton::clicked, &TAgreeBox::CloseButtonClick);
 }
 
-void TAgreeBox::formShow() {
+void TAgreeBox::onShown() {
     FormShow();
 }
 
 void TAgreeBox::FormShow() {
-    MainBox->playCue(QStringLiteral("mandolin.wav"));
+    m_sound.playCue(QStringLiteral("mandolin.wav"));
 }
 
 void TAgreeBox::CloseButtonClick() {
     close();
 }
 
-void TAgreeBox::formKeyPress(int character) {
+void TAgreeBox::onKeyTyped(int character) {
     if (character == KeyEnter || character == KeyEscape)
         close();
 }

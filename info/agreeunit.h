@@ -3,23 +3,25 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/soundswitch.h"
 
-class QLabel;
 class TSpeedButton;
 
 class TAgreeBox : public TForm {
     Q_OBJECT
 public:
-    TAgreeBox(Services& services, QWidget* parent);
-
-    QLabel* Image1;
-    TSpeedButton* CloseButton;
+    TAgreeBox(Services& services, SoundSwitch& sound, QWidget* parent);
 
 public slots:
     void FormShow();
     void CloseButtonClick();
 
 protected:
-    void formShow() override;
-    void formKeyPress(int character) override;
+    void onShown() override;
+    void onKeyTyped(int character) override;
+
+private:
+    SoundSwitch& m_sound;
+    QLabel* Image1 = nullptr;
+    TSpeedButton* CloseButton = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "logunit.h"
 
-#include "app/mainform.h"
-#include "app/program.h"
 #include "divination/hexagram.h"
+#include "journal/journal.h"
 #include "platform/look.h"
 
 #include <QFrame>
@@ -15,21 +14,17 @@
 
 namespace {
 
-constexpr int ClientWidth = 520;
-constexpr int ClientHeight = 513;
-constexpr int HelpTopic = 3;
-constexpr int CloseFadeMs = 800;
 constexpr int ItemHeight = 13;
 
-QLabel* greenLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(makeFont({"MS Sans Serif", 11}));
-    setColour(label, QPalette::WindowText, ToolkitGreen);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
+const FormDesign Design = {
+    .name = "LogForm",
+    .caption = QStringLiteral(" Журнал гаданий"),
+    .clientSize = {520, 513},
+    .place = QPoint(248, 107),
+    .helpTopic = 3,
+    .closeFadeMs = 800,
+    .colour = CreamColour,
+};
 
 // Every row of the list is the same fixed height, whatever the font gives.
 class FixedRowDelegate : public QStyledItemDelegate {
@@ -54,17 +49,9 @@ void showText(QTextEdit* memo, const QString& text) {
 
 } // namespace
 
-TLogForm::TLogForm(Services& services, QWidget* parent) : TForm(services, parent) {
-    setObjectName(QStringLiteral("LogForm"));
-    setWindowTitle(QStringLiteral(" Журнал гаданий"));
-    setClientSize(ClientWidth, ClientHeight);
-    placeAt(248, 107);
-    setHelpContext(HelpTopic);
-    setCloseFade(CloseFadeMs);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, CreamColour);
-    setFont(makeFont({"MS Sans Serif", 11}));
-
+TLogForm::TLogForm(Services& services, const Interpretations& texts, const Journal& LogBox,
+                   QWidget* parent)
+    : TForm(services, Design, parent), m_texts(texts), LogBox(LogBox) {
     createList();
     createResults();
     LogsBox->setFocus();
@@ -78,8 +65,9 @@ void TLogForm::createList() {
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(16, 8, 153, 121);
 
-    Label1 = greenLabel(this, "Label1", QStringLiteral("Дата:"), 24, 10);
-    Label2 = greenLabel(this, "Label2", QStringLiteral("Время:"), 88, 10);
+    const FontSpec headings{"MS Sans Serif", 11};
+    Label1 = makeLabel(this, "Label1", headings, ToolkitGreen, QStringLiteral("Дата:"), {24, 10});
+    Label2 = makeLabel(this, "Label2", headings, ToolkitGreen, QStringLiteral("Время:"), {88, 10});
 
     LogsBox = new QListWidget(this);
     LogsBox->setObjectName(QStringLiteral("LogsBox"));
@@ -125,12 +113,8 @@ QTextEdit* TLogForm::createMemo(QWidget* parent, const QRect& place) {
 }
 
 void TLogForm::createResults() {
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(makeFont({"Arkhive", 20, /*bold*/ true, /*underline*/ true}));
-    setColour(Label3, QPalette::WindowText, ToolkitGreen);
-    Label3->move(192, 56);
-    Label3->adjustSize();
+    Label3 = makeLabel(this, "Label3", {"Arkhive", 20, /*bold*/ true, /*underline*/ true},
+                       ToolkitGreen, QString(), {192, 56});
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -153,12 +137,12 @@ void TLogForm::createResults() {
     setTabOrder(Res1Memo, Res2Memo);
 }
 
-void TLogForm::formShow() {
+void TLogForm::onShown() {
     FormShow();
 }
 
 void TLogForm::FormShow() {
-    const LineList& journal = MainBox->LogBox;
+    const LineList& journal = LogBox.lines();
     const JournalRows rows = journalRows(journal.count());
     const QStringList texts = journalRowTexts(journal, rows);
     {
@@ -181,11 +165,11 @@ void TLogForm::LogsBoxClick() {
         return;
     // The number is checked before anything changes, so a bad line leaves the
     // entry shown last in place.
-    const int h = journalHexagramNumber(MainBox->LogBox.at(m_rows.numberLine(row)));
+    const int h = journalHexagramNumber(LogBox.lines().at(m_rows.numberLine(row)));
     Label3->setText(HexagramName(h));
     Label3->adjustSize();
     Res1Memo->clear();
     Res2Memo->clear();
-    showText(Res1Memo, StandardInterpretation(MainBox->TellBox, h));
-    showText(Res2Memo, CommentaryInterpretation(MainBox->TellBox1, h));
+    showText(Res1Memo, StandardInterpretation(m_texts, h));
+    showText(Res2Memo, CommentaryInterpretation(m_texts, h));
 }

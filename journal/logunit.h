@@ -5,27 +5,19 @@
 #include "journalrows.h"
 #include "platform/form.h"
 
+class Journal;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QListWidget;
 class QTextEdit;
+struct Interpretations;
 
 class TLogForm : public TForm {
     Q_OBJECT
 public:
-    TLogForm(Services& services, QWidget* parent);
-
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QListWidget* LogsBox;
-    QLabel* Label3;
-    QLabel* Image1;
-    QGroupBox* GroupBox1;
-    QTextEdit* Res1Memo;
-    QGroupBox* GroupBox2;
-    QTextEdit* Res2Memo;
+    // Only reads the journal `LogBox` and the interpretations.
+    TLogForm(Services& services, const Interpretations& texts, const Journal& LogBox,
+             QWidget* parent);
 
     // The rows listed at the last showing.
     const JournalRows& rows() const { return m_rows; }
@@ -35,7 +27,7 @@ public slots:
     void LogsBoxClick();
 
 protected:
-    void formShow() override;
+    void onShown() override;
 
 private:
     void createList();
@@ -43,5 +35,18 @@ private:
     QTextEdit* createMemo(QWidget* parent, const QRect& place);
     QGroupBox* createGroup(const char* name, const QString& caption, const QRect& place);
 
+    const Interpretations& m_texts;
+    const Journal& LogBox;
     JournalRows m_rows;
+
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* LogsBox = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Image1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QTextEdit* Res1Memo = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QTextEdit* Res2Memo = nullptr;
 };

@@ -95,8 +95,8 @@ void QtMessageBoxes::information(const QString& caption, const QString& text) {
     loop.exec();
 }
 
-void DesktopShell::open(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+bool DesktopShell::open(const QString& address) {
+    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
 void ThreadPauser::pause(int milliseconds) {

@@ -18,7 +18,7 @@ public:
 
 class DesktopShell final : public ShellOpener {
 public:
-    void open(const QString& address) override;
+    bool open(const QString& address) override;
 };
 
 class ThreadPauser final : public Pauser {

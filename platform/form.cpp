@@ -3,31 +3,39 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 
-TForm::TForm(Services& services, QWidget* parent)
+TForm::TForm(Services& services, const FormDesign& design, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_services(services) {
+      guard(*services.messages), m_services(services), m_centred(!design.place),
+      m_helpContext(design.helpTopic), m_closeFadeMs(design.closeFadeMs) {
+    setObjectName(QString::fromLatin1(design.name));
+    setWindowTitle(design.caption);
     setModal(true);
     setSizeGripEnabled(false);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this,
-            [this] { guard([this] { m_services.help->showTopic(m_helpContext); }); });
+    // Client size, fixed; the window can be neither resized nor maximised.
+    setFixedSize(design.clientSize);
+    if (design.place)
+        move(*design.place);
+    else
+        centreOnScreen();
+    setColour(this, QPalette::Window, design.colour);
+    setFont(makeFont(design.font));
+    if (design.backgroundArt) {
+        m_background = new QLabel(this);
+        m_background->setObjectName(QString::fromLatin1(design.backgroundName));
+        m_background->setGeometry(QRect(QPoint(0, 0), design.clientSize));
+        m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_background->setPixmap(artPixmap(QString::fromLatin1(design.backgroundArt)));
+    }
+    addHelpKey(this, m_services, m_helpContext);
 }
 
 int TForm::ShowModal() {
     return exec();
-}
-
-void TForm::setClientSize(int width, int height) {
-    setFixedSize(width, height);
-}
-
-void TForm::placeAt(int left, int top) {
-    move(left, top);
 }
 
 void TForm::centreOnScreen() {
@@ -42,18 +50,17 @@ void TForm::centreOnScreen() {
          area.y() + (area.height() - outer.height()) / 2);
 }
 
-void TForm::guard(const std::function<void()>& handler) {
-    runGuarded(*m_services.messages, handler);
-}
-
 void TForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guard([this] { formShow(); });
+    if (event->spontaneous())
+        return;
+    if (m_centred)
+        centreOnScreen();
+    guard([this] { onShown(); });
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-    guard([this] { formClose(); });
+    guard([this] { onClosing(); });
     if (m_closeFadeMs > 0 && isVisible())
         guard([this] { m_services.animator->hideFading(this, m_closeFadeMs); });
     // Ends the modal showing; the window stays alive for its next showing.
@@ -67,7 +74,7 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    guard([this, ch] { formKeyPress(ch); });
+    guard([this, ch] { onKeyTyped(ch); });
     event->accept();
 }
 
@@ -87,4 +94,23 @@ int typedCharacter(const QKeyEvent* event) {
     if (text.isEmpty() || event->modifiers().testFlag(Qt::ControlModifier))
         return 0;
     return text.at(0).unicode();
+}
+
+void addHelpKey(QWidget* window, Services& services, int topic) {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, window, [&services, topic] {
+        runGuarded(*services.messages, [&services, topic] { services.help->showTopic(topic); });
+    });
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const FontSpec& font, const QColor& colour,
+                  const QString& text, QPoint place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(makeFont(font));
+    setColour(label, QPalette::WindowText, colour);
+    label->move(place);
+    label->adjustSize();
+    return label;
 }

@@ -4,20 +4,47 @@
 #pragma once
 
 #include "guard.h"
+#include "look.h"
 #include "services.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QPoint>
+#include <QSize>
+#include <optional>
+
+class QLabel;
+
+// What a window's layout fixes about the window itself.
+struct FormDesign {
+    // The window's design name, also its object name.
+    const char* name = "";
+    QString caption;
+    QSize clientSize;
+    // The designed screen position of the client area; none: centred on the
+    // screen, frame included, at every showing.
+    std::optional<QPoint> place;
+    // The help topic F1 opens.
+    int helpTopic = 0;
+    // The fade-out when the window closes; 0: it closes without an effect.
+    int closeFadeMs = 0;
+    QColor colour;
+    FontSpec font{"MS Sans Serif", 11};
+    // A picture over the whole client area, drawn from the top left corner at
+    // its own size: the control's design name and the picture of the art.
+    const char* backgroundName = nullptr;
+    const char* backgroundArt = nullptr;
+};
 
 class TForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm(Services& services, QWidget* parent = nullptr);
+    TForm(Services& services, const FormDesign& design, QWidget* parent = nullptr);
 
     // Shows the window modally and returns when it has been closed.
     int ShowModal();
 
     int helpContext() const { return m_helpContext; }
-    Services& services() const { return m_services; }
 
     // Characters of the key handler, as the window receives them.
     static constexpr int KeyEnter = 13;
@@ -25,17 +52,12 @@ public:
     static constexpr int KeySpace = 32;
 
 protected:
-    void setHelpContext(int topic) { m_helpContext = topic; }
-    void setCloseFade(int milliseconds) { m_closeFadeMs = milliseconds; }
-    // Client size, fixed; the window can be neither resized nor maximised.
-    void setClientSize(int width, int height);
-    void placeAt(int left, int top);
-    // Centres the whole window, frame included, on the primary screen. The
-    // frame is measured on the main window, which is on screen whenever a
-    // dialog opens.
-    void centreOnScreen();
+    Services& services() const { return m_services; }
+    // The background picture of the design, or null.
+    QLabel* background() const { return m_background; }
 
-    void guard(const std::function<void()>& handler);
+    // Runs a handler through the guard.
+    const Guard guard;
     template <typename Sender, typename Signal, typename Receiver>
     void link(Sender* sender, Signal signal, void (Receiver::*handler)()) {
         connectGuarded(sender, signal, static_cast<Receiver*>(this), handler, *m_services.messages);
@@ -44,16 +66,23 @@ protected:
     // Hooks run through the guard: on every showing (the window's show and
     // activate handlers), on a typed character, and when the window closes
     // (before the fade-out).
-    virtual void formShow() {}
-    virtual void formKeyPress(int /*character*/) {}
-    virtual void formClose() {}
+    virtual void onShown() {}
+    virtual void onKeyTyped(int /*character*/) {}
+    virtual void onClosing() {}
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Centres the whole window, frame included, on the primary screen. The
+    // frame is measured on the main window, which is on screen whenever a
+    // dialog opens.
+    void centreOnScreen();
+
     Services& m_services;
+    QLabel* m_background = nullptr;
+    bool m_centred = false;
     int m_helpContext = 0;
     int m_closeFadeMs = 0;
 };
@@ -62,3 +91,11 @@ private:
 // handlers: 13 for Enter, 27 for Esc, 32 for Space, otherwise the first
 // character of the text, or 0 for keys that type nothing.
 int typedCharacter(const QKeyEvent* event);
+
+// F1 anywhere in the window opens the help topic, through the guard.
+void addHelpKey(QWidget* window, Services& services, int topic);
+
+// A label of the layouts: its design name, font and text colour, at its place
+// and sized to its text.
+QLabel* makeLabel(QWidget* parent, const char* name, const FontSpec& font, const QColor& colour,
+                  const QString& text = QString(), QPoint place = QPoint());

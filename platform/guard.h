@@ -9,6 +9,16 @@
 
 void runGuarded(MessageBoxes& boxes, const std::function<void()>& handler) noexcept;
 
+// The guard of one window's handlers: `guard([&] { ... })`.
+class Guard {
+public:
+    explicit Guard(MessageBoxes& boxes) : m_boxes(boxes) {}
+    void operator()(const std::function<void()>& handler) const { runGuarded(m_boxes, handler); }
+
+private:
+    MessageBoxes& m_boxes;
+};
+
 // Connects a signal to a member handler through the guard.
 template <typename Sender, typename Signal, typename Receiver>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, Receiver* receiver,

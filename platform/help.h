@@ -35,8 +35,8 @@ public:
 
 private:
     QMap<int, HelpTopic> m_topics;
-    QListWidget* m_contents;
-    QTextBrowser* m_page;
+    QListWidget* m_contents = nullptr;
+    QTextBrowser* m_page = nullptr;
     int m_current = 0;
 };
 

@@ -69,5 +69,5 @@ private:
     bool m_active = true;
     bool m_cycled = true;
     ClickTracker m_click;
-    QTimer* m_timer;
+    QTimer* m_timer = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QObject;
 class QWidget;
 class Clock;
 class RandomSource;
@@ -67,11 +68,12 @@ public:
     virtual void information(const QString& caption, const QString& text) = 0;
 };
 
-// Hands an address to the user's default browser or mail program.
+// Hands an address to the user's default browser or mail program and returns
+// at once; false when no program could take it.
 class ShellOpener {
 public:
     virtual ~ShellOpener() = default;
-    virtual void open(const QString& address) = 0;
+    virtual bool open(const QString& address) = 0;
 };
 
 // Opens a numbered topic of the help file.
@@ -88,6 +90,17 @@ public:
     virtual void pause(int milliseconds) = 0;
 };
 
+// The desktop session ending or the system shutting down. `closeRequest` asks
+// the program to close as the user would; `saveRequest` asks it to put its
+// data safely on disk while the session manager waits. Both are called on the
+// GUI thread.
+class SessionEnd {
+public:
+    virtual ~SessionEnd() = default;
+    virtual void watch(QObject* context, std::function<void()> closeRequest,
+                       std::function<void()> saveRequest) = 0;
+};
+
 struct Services {
     SoundCues* cues = nullptr;
     MusicPlayer* music = nullptr;
@@ -99,4 +112,9 @@ struct Services {
     Pauser* pauser = nullptr;
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
+    SessionEnd* session = nullptr;
 };
+
+// Opens the address with the user's default program; when none can take it,
+// fails with an error that tells the user so.
+void openAddress(Services& services, const QString& address);

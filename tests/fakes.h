@@ -59,7 +59,12 @@ struct FakeMessages : MessageBoxes {
 
 struct FakeShell : ShellOpener {
     QStringList opened;
-    void open(const QString& address) override { opened << address; }
+    // False: no program on the desktop takes the address.
+    bool works = true;
+    bool open(const QString& address) override {
+        opened << address;
+        return works;
+    }
 };
 
 struct FakeHelp : HelpService {
@@ -91,6 +96,16 @@ struct FakeRandom : RandomSource {
     int nextPercent() override { return queue.isEmpty() ? fallback : queue.takeFirst(); }
 };
 
+// Records what the program asked to be told; the test ends the session.
+struct FakeSession : SessionEnd {
+    std::function<void()> closeRequest;
+    std::function<void()> saveRequest;
+    void watch(QObject*, std::function<void()> close, std::function<void()> save) override {
+        closeRequest = std::move(close);
+        saveRequest = std::move(save);
+    }
+};
+
 struct FakeServices {
     FakeCues cues;
     FakeMusic music;
@@ -102,6 +117,7 @@ struct FakeServices {
     FakePauser pauser;
     FakeClock clock;
     FakeRandom random;
-    Services services{&cues,  &music, &capture, &animator, &messages,
-                      &shell, &help,  &pauser,  &clock,    &random};
+    FakeSession session;
+    Services services{&cues, &music,  &capture, &animator, &messages, &shell,
+                      &help, &pauser, &clock,   &random,   &session};
 };

@@ -52,29 +52,69 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-TestProgram::TestProgram(const DataFiles& files, const std::function<void(FakeServices&)>& prepare)
-    : m_previousDir(QDir::currentPath()) {
+TestFolder::TestFolder(const DataFiles& files) : m_previousDir(QDir::currentPath()) {
     installFontSubstitutions();
     for (auto it = files.begin(); it != files.end(); ++it) {
         if (!it.value().isNull())
             writeFile(m_dir.filePath(it.key()), it.value());
     }
     QDir::setCurrent(m_dir.path());
-    if (prepare)
-        prepare(fakes);
-    CreateWindows(fakes.services);
 }
 
-TestProgram::~TestProgram() {
-    DestroyWindows();
+TestFolder::~TestFolder() {
     QDir::setCurrent(m_previousDir);
 }
 
-QByteArray TestProgram::read(const QString& name) const {
+QByteArray TestFolder::read(const QString& name) const {
     QFile file(path(name));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+void TestFolder::loadState() {
+    for (auto [list, name] : {std::pair{&state.Texts.TellBox, "mirvane.dat"},
+                              std::pair{&state.Texts.TellBox1, "orven.dat"}}) {
+        if (QFile::exists(path(QString::fromLatin1(name))))
+            list->loadFromFile(path(QString::fromLatin1(name)));
+    }
+    if (QFile::exists(path(QStringLiteral("Log.txt"))))
+        state.LogBox.open(path(QStringLiteral("Log.txt")));
+}
+
+void TestFolder::setJournal(const QStringList& lines) {
+    writeFile(path(QStringLiteral("Log.txt")), cp1251Lines(lines));
+    state.LogBox.open(path(QStringLiteral("Log.txt")));
+}
+
+TestProgram::TestProgram(const DataFiles& files, const std::function<void(FakeServices&)>& prepare)
+    : TestFolder(files) {
+    if (prepare)
+        prepare(fakes);
+    CreateWindows(fakes.services, state);
+}
+
+TestProgram::~TestProgram() {
+    DestroyWindows();
+}
+
+QWidget* findControl(const QWidget* window, const QString& name) {
+    QList<const QWidget*> level{window};
+    while (!level.isEmpty()) {
+        QList<const QWidget*> next;
+        for (const QWidget* parent : level) {
+            for (QObject* object : parent->children()) {
+                auto* widget = qobject_cast<QWidget*>(object);
+                if (!widget || widget->isWindow())
+                    continue;
+                if (widget->objectName() == name)
+                    return widget;
+                next << widget;
+            }
+        }
+        level = next;
+    }
+    return nullptr;
 }
 
 void whenModal(const char* className, const std::function<void(QWidget*)>& act, int timeoutMs) {

@@ -3,6 +3,7 @@
 // modal windows.
 #pragma once
 
+#include "app/program.h"
 #include "fakes.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <Qt>
 #include <functional>
 
@@ -31,23 +33,51 @@ QStringList interpretationLines(const QString& prefix, int count = 64);
 // small dream book.
 DataFiles standardDataFiles();
 
-class TestProgram {
+// A temporary folder made the current directory, holding the data files, with
+// fake services and the shared state of a run. Windows tested alone are
+// created on it; `loadState` loads what the main window loads at start.
+class TestFolder {
 public:
-    explicit TestProgram(const DataFiles& files = standardDataFiles(),
-                         const std::function<void(FakeServices&)>& prepare = {});
-    ~TestProgram();
-    TestProgram(const TestProgram&) = delete;
-    TestProgram& operator=(const TestProgram&) = delete;
+    explicit TestFolder(const DataFiles& files = standardDataFiles());
+    virtual ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
 
     FakeServices fakes;
+    RunState state{fakes.cues};
     QString dir() const { return m_dir.path(); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QByteArray read(const QString& name) const;
+
+    // The interpretations and the journal, from the files in the folder.
+    void loadState();
+    // Replaces the journal file with these lines and opens it again.
+    void setJournal(const QStringList& lines);
 
 private:
     QTemporaryDir m_dir;
     QString m_previousDir;
 };
+
+// A whole program on a test folder: every window created in its order.
+class TestProgram : public TestFolder {
+public:
+    explicit TestProgram(const DataFiles& files = standardDataFiles(),
+                         const std::function<void(FakeServices&)>& prepare = {});
+    ~TestProgram() override;
+};
+
+// The control of a window by its design name, searched in the window and its
+// children but not in the other windows it owns; a missing one ends the test
+// program with the name.
+QWidget* findControl(const QWidget* window, const QString& name);
+template <typename T = QWidget> T* child(const QWidget* window, const char* name) {
+    QWidget* found = findControl(window, QString::fromLatin1(name));
+    T* typed = qobject_cast<T*>(found);
+    if (!typed)
+        qFatal("no control %s of the expected kind in %s", name, qPrintable(window->objectName()));
+    return typed;
+}
 
 // Writes a file, creating it or replacing its content.
 void writeFile(const QString& path, const QByteArray& bytes);

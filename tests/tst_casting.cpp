@@ -36,6 +36,10 @@ template <typename T = QWidget> T* control(const QString& name) {
     return found;
 }
 
+TSpeedButton* tellButton() {
+    return child<TSpeedButton>(casting(), "TellBtn");
+}
+
 void showCasting() {
     casting()->show();
     QTRY_VERIFY(casting()->isVisible());
@@ -55,7 +59,8 @@ QString lineState() {
 
 QStringList coinCaptions() {
     TMirvaneBox* box = casting();
-    return {box->Mon1Label->text(), box->Mon2Label->text(), box->Mon3Label->text()};
+    return {child<QLabel>(box, "Mon1Label")->text(), child<QLabel>(box, "Mon2Label")->text(),
+            child<QLabel>(box, "Mon3Label")->text()};
 }
 
 QStringList visibleTrigramLabels() {
@@ -73,17 +78,17 @@ void markFaces() {
     QPixmap yang(86, 84), yin(86, 84);
     yang.fill(Qt::darkRed);
     yin.fill(Qt::yellow);
-    casting()->Monet1->setPixmap(yang);
-    casting()->Monet2->setPixmap(yin);
+    child<QLabel>(casting(), "Monet1")->setPixmap(yang);
+    child<QLabel>(casting(), "Monet2")->setPixmap(yin);
 }
 
 QString faceOf(QLabel* slot) {
     const qint64 key = slot->pixmap().cacheKey();
     if (slot->pixmap().isNull())
         return QStringLiteral("none");
-    if (key == casting()->Monet1->pixmap().cacheKey())
+    if (key == child<QLabel>(casting(), "Monet1")->pixmap().cacheKey())
         return QStringLiteral("Ян");
-    if (key == casting()->Monet2->pixmap().cacheKey())
+    if (key == child<QLabel>(casting(), "Monet2")->pixmap().cacheKey())
         return QStringLiteral("Инь");
     return QStringLiteral("other");
 }
@@ -99,15 +104,16 @@ auto closeOnFailure(QWidget* window) {
 void verifyFreshShowing() {
     TMirvaneBox* box = casting();
     QCOMPARE(box->throwCounter(), 1);
-    QCOMPARE(box->TellBtn->text(), FirstCaption);
+    QCOMPARE(tellButton()->text(), FirstCaption);
     QCOMPARE(coinCaptions(), (QStringList{"", "", ""}));
-    for (QLabel* slot : {box->Mon1, box->Mon2, box->Mon3})
+    for (QLabel* slot :
+         {child<QLabel>(box, "Mon1"), child<QLabel>(box, "Mon2"), child<QLabel>(box, "Mon3")})
         QVERIFY(slot->pixmap().isNull());
     QCOMPARE(lineState(), QStringLiteral("......"));
     QVERIFY(visibleTrigramLabels().isEmpty());
-    QVERIFY(!box->Ier1->isHidden());
-    QVERIFY(!box->Ier2->isHidden());
-    QVERIFY(box->Ier->isHidden());
+    QVERIFY(!child<QLabel>(box, "Ier1")->isHidden());
+    QVERIFY(!child<QLabel>(box, "Ier2")->isHidden());
+    QVERIFY(child<QLabel>(box, "Ier")->isHidden());
 }
 
 } // namespace
@@ -166,15 +172,19 @@ private slots:
                 QCOMPARE(picture->geometry(), QRect(368, tops[line - 1], 105, 17));
             }
         }
-        QCOMPARE(box->Ier->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(!box->Ier->hasScaledContents());
-        for (QLabel* store : {box->Monet1, box->Monet2, box->Monet3})
+        QCOMPARE(child<QLabel>(box, "Ier")->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!child<QLabel>(box, "Ier")->hasScaledContents());
+        for (QLabel* store : {child<QLabel>(box, "Monet1"), child<QLabel>(box, "Monet2"),
+                              child<QLabel>(box, "Monet3")})
             QVERIFY(store->isHidden());
-        QVERIFY(box->Monet3->pixmap().isNull());
+        QVERIFY(child<QLabel>(box, "Monet3")->pixmap().isNull());
         if (QFile::exists(":/art/cast_background.png")) {
-            QCOMPARE(box->Image1->pixmap().deviceIndependentSize().toSize(), QSize(650, 432));
-            QCOMPARE(box->Monet1->pixmap().deviceIndependentSize().toSize(), QSize(86, 84));
-            QVERIFY(!box->Image11->pixmap().isNull() && !box->Image12->pixmap().isNull());
+            QCOMPARE(child<QLabel>(box, "Image1")->pixmap().deviceIndependentSize().toSize(),
+                     QSize(650, 432));
+            QCOMPARE(child<QLabel>(box, "Monet1")->pixmap().deviceIndependentSize().toSize(),
+                     QSize(86, 84));
+            QVERIFY(!child<QLabel>(box, "Image11")->pixmap().isNull() &&
+                    !child<QLabel>(box, "Image12")->pixmap().isNull());
         }
     }
 
@@ -183,7 +193,8 @@ private slots:
         TMirvaneBox* box = casting();
         const QPoint labels[] = {{72, 160}, {176, 160}, {280, 160}};
         int i = 0;
-        for (QLabel* caption : {box->Mon1Label, box->Mon2Label, box->Mon3Label}) {
+        for (QLabel* caption : {child<QLabel>(box, "Mon1Label"), child<QLabel>(box, "Mon2Label"),
+                                child<QLabel>(box, "Mon3Label")}) {
             QCOMPARE(caption->pos(), labels[i++]);
             QCOMPARE(caption->font().family(), QStringLiteral("Arkhive"));
             QCOMPARE(caption->font().pixelSize(), 21);
@@ -191,30 +202,33 @@ private slots:
             QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::red));
             QVERIFY(!caption->autoFillBackground());
         }
-        QCOMPARE(box->LabelUp1->pos(), QPoint(512, 128));
-        QCOMPARE(box->LabelUp2->pos(), QPoint(504, 152));
-        QCOMPARE(box->LabelDown1->pos(), QPoint(516, 224));
-        QCOMPARE(box->LabelDown2->pos(), QPoint(504, 248));
-        QCOMPARE(box->LabelUp1->text(), QStringLiteral("Верхняя"));
-        QCOMPARE(box->LabelDown1->text(), QStringLiteral("Нижняя"));
-        QCOMPARE(box->LabelDown2->text(), QStringLiteral("триграмма"));
-        QCOMPARE(box->LabelDown1->font().pixelSize(), 19);
-        QVERIFY(box->LabelDown1->font().bold() && !box->LabelDown1->font().underline());
-        QCOMPARE(box->LabelUp2->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(child<QLabel>(box, "LabelUp1")->pos(), QPoint(512, 128));
+        QCOMPARE(child<QLabel>(box, "LabelUp2")->pos(), QPoint(504, 152));
+        QCOMPARE(child<QLabel>(box, "LabelDown1")->pos(), QPoint(516, 224));
+        QCOMPARE(child<QLabel>(box, "LabelDown2")->pos(), QPoint(504, 248));
+        QCOMPARE(child<QLabel>(box, "LabelUp1")->text(), QStringLiteral("Верхняя"));
+        QCOMPARE(child<QLabel>(box, "LabelDown1")->text(), QStringLiteral("Нижняя"));
+        QCOMPARE(child<QLabel>(box, "LabelDown2")->text(), QStringLiteral("триграмма"));
+        QCOMPARE(child<QLabel>(box, "LabelDown1")->font().pixelSize(), 19);
+        QVERIFY(child<QLabel>(box, "LabelDown1")->font().bold() &&
+                !child<QLabel>(box, "LabelDown1")->font().underline());
+        QCOMPARE(child<QLabel>(box, "LabelUp2")->palette().color(QPalette::WindowText),
+                 QColor(Qt::red));
 
-        QCOMPARE(box->TellBtn->text(), FirstCaption);
-        QCOMPARE(edgesOf(box->TellBtn), QStringLiteral("none"));
-        hover(box->TellBtn, true);
-        QCOMPARE(edgesOf(box->TellBtn), QStringLiteral("raised"));
-        hover(box->TellBtn, false);
-        QCOMPARE(edgesOf(box->TellBtn), QStringLiteral("none"));
-        QCOMPARE(box->TellBtn->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(box->TellBtn->font().pixelSize(), 19);
-        QVERIFY(box->TellBtn->font().bold());
-        QCOMPARE(box->TellBtn->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
-        QCOMPARE(box->Image2->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(box->Image2->toolTip(), QStringLiteral("Бросить монеты Судьбы..."));
-        QVERIFY(box->Image2->pixmap().isNull());
+        QCOMPARE(tellButton()->text(), FirstCaption);
+        QCOMPARE(edgesOf(tellButton()), QStringLiteral("none"));
+        hover(tellButton(), true);
+        QCOMPARE(edgesOf(tellButton()), QStringLiteral("raised"));
+        hover(tellButton(), false);
+        QCOMPARE(edgesOf(tellButton()), QStringLiteral("none"));
+        QCOMPARE(tellButton()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(tellButton()->font().pixelSize(), 19);
+        QVERIFY(tellButton()->font().bold());
+        QCOMPARE(tellButton()->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
+        QCOMPARE(child<ClickArea>(box, "Image2")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<ClickArea>(box, "Image2")->toolTip(),
+                 QStringLiteral("Бросить монеты Судьбы..."));
+        QVERIFY(child<ClickArea>(box, "Image2")->pixmap().isNull());
     }
 
     void everyShowingStartsAfresh() {
@@ -224,7 +238,7 @@ private slots:
             showCasting();
             verifyFreshShowing();
             for (int k = 0; k < showing; ++k)
-                casting()->TellBtn->click();
+                tellButton()->click();
             QCOMPARE(casting()->throwCounter(), showing + 1);
             QTest::keyClick(casting(), Qt::Key_Escape);
             QVERIFY(!casting()->isVisible());
@@ -248,19 +262,20 @@ private slots:
             {OpenCaption, {"LabelDown1", "LabelDown2", "LabelUp1", "LabelUp2"}, "100000"},
         };
         for (int step = 1; step <= 6; ++step) {
-            casting()->TellBtn->click();
+            tellButton()->click();
             const auto& expected = after[step - 1];
             QCOMPARE(casting()->throwCounter(), step + 1);
-            QCOMPARE(casting()->TellBtn->text(), expected.caption);
+            QCOMPARE(tellButton()->text(), expected.caption);
             QCOMPARE(visibleTrigramLabels(), expected.labels);
             QCOMPARE(lineState(), expected.lines);
-            QCOMPARE(int(CurrentCasting.Lines[step]), step == 1 ? 1 : 0);
-            QVERIFY(casting()->Ier1->isHidden() && casting()->Ier2->isHidden());
-            QVERIFY(!casting()->Ier->isHidden());
+            QCOMPARE(int(program.state.CurrentCasting.Lines[step]), step == 1 ? 1 : 0);
+            QVERIFY(child<QLabel>(casting(), "Ier1")->isHidden() &&
+                    child<QLabel>(casting(), "Ier2")->isHidden());
+            QVERIFY(!child<QLabel>(casting(), "Ier")->isHidden());
             QCOMPARE(program.fakes.pauser.pauses, QList<int>(3 * step, 100));
         }
         // Line 1 lies at the bottom slot.
-        QCOMPARE(casting()->Image12->y(), 256);
+        QCOMPARE(child<QLabel>(casting(), "Image12")->y(), 256);
         casting()->close();
     }
 
@@ -298,12 +313,15 @@ private slots:
             } else {
                 program.fakes.random.queue = percents;
             }
-            casting()->TellBtn->click();
+            tellButton()->click();
         }
         QCOMPARE(coinCaptions(), captions);
         const TMirvaneBox* box = casting();
-        QCOMPARE((QStringList{faceOf(box->Mon1), faceOf(box->Mon2), faceOf(box->Mon3)}), captions);
-        QCOMPARE(int(CurrentCasting.Lines[2]), line);
+        QCOMPARE(
+            (QStringList{faceOf(child<QLabel>(box, "Mon1")), faceOf(child<QLabel>(box, "Mon2")),
+                         faceOf(child<QLabel>(box, "Mon3"))}),
+            captions);
+        QCOMPARE(int(program.state.CurrentCasting.Lines[2]), line);
         QCOMPARE(lineState().at(1), QChar('0' + line));
         casting()->close();
     }
@@ -331,9 +349,9 @@ private slots:
         else if (input == "space")
             postUserKey(box, Qt::Key_Space, " ");
         else if (input == "button")
-            QTest::mouseClick(box->TellBtn, Qt::LeftButton);
+            QTest::mouseClick(tellButton(), Qt::LeftButton);
         else if (input == "coins")
-            QTest::mouseClick(box->Image2, Qt::LeftButton, {}, QPoint(40, 60));
+            QTest::mouseClick(child<ClickArea>(box, "Image2"), Qt::LeftButton, {}, QPoint(40, 60));
         else
             postUserKey(box, Qt::Key_A, "a");
         QTRY_COMPARE(box->throwCounter(), 1 + steps);
@@ -353,13 +371,13 @@ private slots:
     void leavingAbandonsCasting() {
         QFETCH(bool, escape);
         TestProgram program;
-        CurrentCasting.LowerTrigram = 5;
-        CurrentCasting.UpperTrigram = 2;
+        program.state.CurrentCasting.LowerTrigram = 5;
+        program.state.CurrentCasting.UpperTrigram = 2;
         program.fakes.random.fallback = Yin;
         whenModal("TMirvaneBox", [&](QWidget* box) {
             const auto failed = closeOnFailure(box);
             for (int k = 0; k < 3; ++k)
-                casting()->TellBtn->click();
+                tellButton()->click();
             QCOMPARE(visibleTrigramLabels(), (QStringList{"LabelDown1", "LabelDown2"}));
             if (escape)
                 postUserKey(box, Qt::Key_Escape, QString(QChar(27)));
@@ -369,9 +387,9 @@ private slots:
         casting()->ShowModal();
         QVERIFY(!casting()->isVisible());
         QCOMPARE(program.fakes.animator.calls, QStringList{"hide MirvaneBox 800"});
-        QCOMPARE(int(CurrentCasting.LowerTrigram), 5);
-        QCOMPARE(int(CurrentCasting.UpperTrigram), 2);
-        QVERIFY(MainBox->LogBox.isEmpty());
+        QCOMPARE(int(program.state.CurrentCasting.LowerTrigram), 5);
+        QCOMPARE(int(program.state.CurrentCasting.UpperTrigram), 2);
+        QVERIFY(program.state.LogBox.lines().isEmpty());
         QVERIFY(program.fakes.messages.boxes.isEmpty());
         showCasting();
         verifyFreshShowing();
@@ -390,7 +408,7 @@ private slots:
             whenModal("TMirvaneBox", [&](QWidget* box) {
                 const auto failed = closeOnFailure(box);
                 for (int k = 0; k < 6; ++k)
-                    casting()->TellBtn->click();
+                    tellButton()->click();
                 whenModal("TResBox", [&](QWidget* result) {
                     const auto failed = closeOnFailure(result);
                     resultShown = true;
@@ -398,24 +416,26 @@ private slots:
                     QVERIFY(casting()->isVisible());
                     QVERIFY(QGuiApplicationPrivate::instance()->isWindowBlocked(
                         casting()->windowHandle()));
-                    QCOMPARE(casting()->TellBtn->text(), OpenCaption);
+                    QCOMPARE(tellButton()->text(), OpenCaption);
                     QCOMPARE(lineState(), QStringLiteral("100011"));
-                    QCOMPARE(int(CurrentCasting.LowerTrigram), TrigramFromLines(1, 0, 0));
-                    QCOMPARE(int(CurrentCasting.UpperTrigram), TrigramFromLines(0, 1, 1));
+                    QCOMPARE(int(program.state.CurrentCasting.LowerTrigram),
+                             TrigramFromLines(1, 0, 0));
+                    QCOMPARE(int(program.state.CurrentCasting.UpperTrigram),
+                             TrigramFromLines(0, 1, 1));
                     QVERIFY(program.fakes.animator.calls.filter("MirvaneBox").isEmpty());
                     result->close();
                 });
-                casting()->TellBtn->click();
+                tellButton()->click();
             });
         });
         MainBox->BookButtonClick();
         QVERIFY(resultShown);
         QVERIFY(!casting()->isVisible());
         QVERIFY(program.fakes.animator.calls.endsWith("hide MirvaneBox 800"));
-        QCOMPARE(int(CurrentCasting.LowerTrigram), 5);
-        QCOMPARE(int(CurrentCasting.UpperTrigram), 4);
+        QCOMPARE(int(program.state.CurrentCasting.LowerTrigram), 5);
+        QCOMPARE(int(program.state.CurrentCasting.UpperTrigram), 4);
         // The casting went all the way: the result window journalled it.
-        QCOMPARE(MainBox->LogBox.count(), 2);
+        QCOMPARE(program.state.LogBox.lines().count(), 2);
     }
 
     void cuesFollowSoundSwitch_data() {
@@ -426,7 +446,7 @@ private slots:
     void cuesFollowSoundSwitch() {
         QFETCH(bool, soundOn);
         TestProgram program;
-        MainBox->MusBox->setChecked(soundOn);
+        child<QCheckBox>(MainBox, "MusBox")->setChecked(soundOn);
         QStringList cuesAtFirstCoin;
         program.fakes.pauser.during = [&] {
             if (program.fakes.pauser.pauses.size() % 3 == 1)
@@ -434,7 +454,7 @@ private slots:
         };
         showCasting();
         for (int k = 0; k < 6; ++k)
-            casting()->TellBtn->click();
+            tellButton()->click();
         casting()->close();
         if (!soundOn) {
             QVERIFY(program.fakes.cues.played.isEmpty());
@@ -468,8 +488,31 @@ private slots:
             expected << step << step << step;
         QCOMPARE(counterAtPause, expected);
         QCOMPARE(lineState(), QStringLiteral("000000"));
-        QCOMPARE(casting()->TellBtn->text(), OpenCaption);
+        QCOMPARE(tellButton()->text(), OpenCaption);
         casting()->close();
+    }
+
+    // The window alone: the seventh click stores the trigrams and shows what it
+    // was given as the result window, then the window closes.
+    void seventhStepShowsTheGivenResultWindow() {
+        TestFolder folder;
+        int results = 0;
+        Casting casting;
+        TMirvaneBox box(
+            folder.fakes.services, folder.state.Sound, casting,
+            [&] {
+                ++results;
+                QCOMPARE(casting.hexagram(), 1);
+                QVERIFY(box.isVisible());
+            },
+            nullptr);
+        box.show();
+        for (int k = 0; k < 7; ++k)
+            child<TSpeedButton>(&box, "TellBtn")->click();
+        QCOMPARE(results, 1);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(folder.fakes.cues.played.size(), 7);
+        QCOMPARE(folder.fakes.animator.calls, QStringList{"hide MirvaneBox 800"});
     }
 
     void shot() {
@@ -479,10 +522,10 @@ private slots:
         showCasting();
         saveShot(casting(), "casting_start");
         for (int k = 0; k < 4; ++k)
-            casting()->TellBtn->click();
+            tellButton()->click();
         saveShot(casting(), "casting_four");
         for (int k = 0; k < 2; ++k)
-            casting()->TellBtn->click();
+            tellButton()->click();
         saveShot(casting(), "casting_six");
         casting()->close();
     }

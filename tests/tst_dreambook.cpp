@@ -27,6 +27,14 @@ TSonBox* son() {
     return static_cast<TSonBox*>(SonBox);
 }
 
+PrefixComboBox* subjects() {
+    return child<PrefixComboBox>(son(), "SonItemBox");
+}
+
+TSpeedButton* sonButton() {
+    return child<TSpeedButton>(son(), "SonBtn");
+}
+
 QStringList dreamLines(int count = 782) {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
@@ -46,18 +54,18 @@ void open() {
     son()->show();
     son()->activateWindow();
     QTRY_VERIFY(son()->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(son()->SonItemBox));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(subjects()));
 }
 
 void selectAllText() {
-    son()->SonItemBox->lineEdit()->selectAll();
+    subjects()->lineEdit()->selectAll();
 }
 
 void sendKey(Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(son()->SonItemBox, &press);
+    QApplication::sendEvent(subjects(), &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(son()->SonItemBox, &release);
+    QApplication::sendEvent(subjects(), &release);
 }
 
 // Types the characters one by one into the subject box.
@@ -74,18 +82,18 @@ void backspace() {
 }
 
 QString shownText() {
-    return son()->SonItemBox->lineEdit()->text();
+    return subjects()->lineEdit()->text();
 }
 QString highlighted() {
-    return son()->SonItemBox->lineEdit()->selectedText();
+    return subjects()->lineEdit()->selectedText();
 }
 int selected() {
-    return son()->SonItemBox->currentIndex();
+    return subjects()->currentIndex();
 }
 
 // Chooses a subject in the drop-down list with the mouse.
 void choose(int index) {
-    PrefixComboBox* box = son()->SonItemBox;
+    PrefixComboBox* box = subjects();
     box->showPopup();
     QAbstractItemView* view = box->view();
     QTRY_VERIFY(view->isVisible());
@@ -136,11 +144,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(box->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE1));
-        QCOMPARE(box->Image1->geometry(), QRect(0, 0, 536, 144));
+        QCOMPARE(child<QLabel>(box, "Image1")->geometry(), QRect(0, 0, 536, 144));
         if (QFile::exists(":/art/dream_background.png"))
-            QCOMPARE(box->Image1->pixmap().deviceIndependentSize().toSize(), QSize(537, 144));
+            QCOMPARE(child<QLabel>(box, "Image1")->pixmap().deviceIndependentSize().toSize(),
+                     QSize(537, 144));
 
-        PrefixComboBox* items = box->SonItemBox;
+        PrefixComboBox* items = child<PrefixComboBox>(box, "SonItemBox");
         QCOMPARE(items->objectName(), QStringLiteral("SonItemBox"));
         QCOMPARE(items->geometry(), QRect(131, 24, 270, 27));
         QCOMPARE(items->font().family(), QStringLiteral("Arkhive"));
@@ -157,14 +166,14 @@ private slots:
             texts << items->itemText(i);
         QCOMPARE(texts, DreamSubjectList());
 
-        QCOMPARE(box->SonResBox.count(), 782);
+        QCOMPARE(box->interpretations().count(), 782);
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
     void layoutOfTheButtonsAndTheNote() {
         TestProgram program;
         TSonBox* box = son();
-        TSpeedButton* ask = box->SonBtn;
+        TSpeedButton* ask = child<TSpeedButton>(box, "SonBtn");
         QCOMPARE(ask->objectName(), QStringLiteral("SonBtn"));
         QCOMPARE(ask->geometry(), QRect(129, 64, 272, 43));
         QCOMPARE(ask->text(), QStringLiteral(" Толкование"));
@@ -192,7 +201,7 @@ private slots:
             QCOMPARE(ask->shownGlyph().toImage(), ask->disabledGlyph().toImage());
         }
 
-        TSpeedButton* help = box->HelpBut;
+        TSpeedButton* help = child<TSpeedButton>(box, "HelpBut");
         QCOMPARE(help->objectName(), QStringLiteral("HelpBut"));
         QCOMPARE(help->geometry(), QRect(462, 64, 47, 43));
         QVERIFY(help->text().isEmpty());
@@ -201,30 +210,33 @@ private slots:
         QCOMPARE(help->focusPolicy(), Qt::NoFocus);
         QCOMPARE(help->glyphSize(), QSize(40, 40));
 
-        QCOMPARE(box->Label1->objectName(), QStringLiteral("Label1"));
-        QCOMPARE(box->Label1->pos(), QPoint(8, 112));
-        QCOMPARE(box->Label1->text(), QStringLiteral("Сегодня:"));
-        QCOMPARE(box->Label1->font().pixelSize(), 13);
-        QVERIFY(box->Label1->font().underline());
-        QCOMPARE(box->Label1->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
-        QVERIFY(!box->Label1->autoFillBackground());
-        QCOMPARE(box->SonLabel->objectName(), QStringLiteral("SonLabel"));
-        QCOMPARE(box->SonLabel->pos(), QPoint(72, 112));
-        QCOMPARE(box->SonLabel->font().pixelSize(), 13);
-        QVERIFY(!box->SonLabel->font().underline());
-        QCOMPARE(box->SonLabel->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
-        QVERIFY(!box->SonLabel->autoFillBackground());
-        QCOMPARE(box->SonLabel->width(), box->SonLabel->sizeHint().width());
+        QCOMPARE(child<QLabel>(box, "Label1")->objectName(), QStringLiteral("Label1"));
+        QCOMPARE(child<QLabel>(box, "Label1")->pos(), QPoint(8, 112));
+        QCOMPARE(child<QLabel>(box, "Label1")->text(), QStringLiteral("Сегодня:"));
+        QCOMPARE(child<QLabel>(box, "Label1")->font().pixelSize(), 13);
+        QVERIFY(child<QLabel>(box, "Label1")->font().underline());
+        QCOMPARE(child<QLabel>(box, "Label1")->palette().color(QPalette::WindowText),
+                 QColor(0xFF, 0x00, 0x00));
+        QVERIFY(!child<QLabel>(box, "Label1")->autoFillBackground());
+        QCOMPARE(child<QLabel>(box, "SonLabel")->objectName(), QStringLiteral("SonLabel"));
+        QCOMPARE(child<QLabel>(box, "SonLabel")->pos(), QPoint(72, 112));
+        QCOMPARE(child<QLabel>(box, "SonLabel")->font().pixelSize(), 13);
+        QVERIFY(!child<QLabel>(box, "SonLabel")->font().underline());
+        QCOMPARE(child<QLabel>(box, "SonLabel")->palette().color(QPalette::WindowText),
+                 QColor(0x00, 0x00, 0xFF));
+        QVERIFY(!child<QLabel>(box, "SonLabel")->autoFillBackground());
+        QCOMPARE(child<QLabel>(box, "SonLabel")->width(),
+                 child<QLabel>(box, "SonLabel")->sizeHint().width());
     }
 
     void focusAndHelp() {
         TestProgram program;
         whenModal("TSonBox", [&](QWidget* window) {
             QTRY_VERIFY(window->isActiveWindow());
-            QCOMPARE(QApplication::focusWidget(), son()->SonItemBox);
+            QCOMPARE(QApplication::focusWidget(), subjects());
             QTest::keyClick(window, Qt::Key_F1);
-            son()->HelpBut->click();
-            QTest::keyClick(son()->SonItemBox, Qt::Key_Escape);
+            child<TSpeedButton>(son(), "HelpBut")->click();
+            QTest::keyClick(subjects(), Qt::Key_Escape);
             QVERIFY(window->isVisible());
             window->close();
         });
@@ -240,12 +252,12 @@ private slots:
         QCOMPARE(shownText(), QStringLiteral("абрикос"));
         QCOMPARE(highlighted(), QStringLiteral("рикос"));
         QCOMPARE(selected(), 0);
-        QVERIFY(son()->SonBtn->isEnabled());
+        QVERIFY(sonButton()->isEnabled());
         enter();
         compareBoxes(program.fakes.messages.boxes, {info("Абрикос", "Сон 1")});
         QCOMPARE(program.fakes.cues.played, QStringList{"galaxy.wav"});
         // The box has no owner: a second request opens a further box.
-        son()->SonBtn->click();
+        sonButton()->click();
         compareBoxes(program.fakes.messages.boxes,
                      {info("Абрикос", "Сон 1"), info("Абрикос", "Сон 1")});
         QCOMPARE(program.fakes.cues.played, (QStringList{"galaxy.wav", "galaxy.wav"}));
@@ -282,8 +294,8 @@ private slots:
         QCOMPARE(highlighted(), shown.mid(typed.size()));
         QCOMPARE(selected(), index);
         enter();
-        compareBoxes(program.fakes.messages.boxes, {info(son()->SonItemBox->itemText(index),
-                                                         QStringLiteral("Сон %1").arg(index + 1))});
+        compareBoxes(program.fakes.messages.boxes,
+                     {info(subjects()->itemText(index), QStringLiteral("Сон %1").arg(index + 1))});
     }
 
     void textThatBeginsNoSubject_data() {
@@ -301,7 +313,7 @@ private slots:
         QCOMPARE(shownText(), typed);
         QVERIFY(highlighted().isEmpty());
         QCOMPARE(selected(), -1);
-        QVERIFY(son()->SonBtn->isEnabled());
+        QVERIFY(sonButton()->isEnabled());
         enter();
         compareBoxes(program.fakes.messages.boxes, {missing()});
         QCOMPARE(program.fakes.cues.played, QStringList{"galaxy.wav"});
@@ -314,7 +326,7 @@ private slots:
         enter();
         compareBoxes(program.fakes.messages.boxes, {missing()});
         QCOMPARE(program.fakes.cues.played, QStringList{"galaxy.wav"});
-        QVERIFY(!son()->SonBtn->isEnabled());
+        QVERIFY(!sonButton()->isEnabled());
         QCOMPARE(shownText(), QStringLiteral("Что приснилось?"));
     }
 
@@ -348,7 +360,7 @@ private slots:
         backspace();
         QCOMPARE(shownText(), QStringLiteral("Ад"));
         QCOMPARE(selected(), -1);
-        son()->SonItemBox->clearFocus();
+        subjects()->clearFocus();
         QCOMPARE(selected(), -1);
         QCOMPARE(shownText(), QStringLiteral("Ад"));
         enter();
@@ -370,8 +382,8 @@ private slots:
         choose(index);
         QCOMPARE(selected(), index);
         QCOMPARE(shownText(), QString::fromUtf8(DreamSubjects[index]));
-        QVERIFY(son()->SonBtn->isEnabled());
-        son()->SonBtn->click();
+        QVERIFY(sonButton()->isEnabled());
+        sonButton()->click();
         compareBoxes(program.fakes.messages.boxes, {info(QString::fromUtf8(DreamSubjects[index]),
                                                          QStringLiteral("Сон %1").arg(index + 1))});
         son()->close();
@@ -381,8 +393,8 @@ private slots:
         TestProgram program;
         open();
         choose(781);
-        QVERIFY(son()->SonBtn->isEnabled());
-        son()->SonBtn->click();
+        QVERIFY(sonButton()->isEnabled());
+        sonButton()->click();
         compareBoxes(program.fakes.messages.boxes, {info("Ярмарка", "Сон 782")});
         son()->close();
     }
@@ -390,7 +402,7 @@ private slots:
     void shortFileLeavesTheLastSubjectWithoutLine() {
         TestProgram program(withDreams(cp1251Lines(dreamLines(781))));
         open();
-        QCOMPARE(son()->SonResBox.count(), 781);
+        QCOMPARE(son()->interpretations().count(), 781);
         type("ярм");
         enter();
         selectAllText();
@@ -449,13 +461,14 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(QString, note);
         TestProgram program(standardDataFiles(), [&](FakeServices& f) { f.clock.date = date; });
-        QCOMPARE(son()->SonLabel->text(), note);
-        QCOMPARE(son()->SonLabel->width(), son()->SonLabel->sizeHint().width());
+        QCOMPARE(child<QLabel>(son(), "SonLabel")->text(), note);
+        QCOMPARE(child<QLabel>(son(), "SonLabel")->width(),
+                 child<QLabel>(son(), "SonLabel")->sizeHint().width());
         // The note is worked out once, when the window is created.
         program.fakes.clock.date = date.addDays(1);
         whenModal("TSonBox", [](QWidget* window) { window->close(); });
         MainBox->SonnButtonClick();
-        QCOMPARE(son()->SonLabel->text(), note);
+        QCOMPARE(child<QLabel>(son(), "SonLabel")->text(), note);
     }
 
     void missingFileIsReportedOnceAndEveryRequestFails() {
@@ -467,15 +480,15 @@ private slots:
                      {Box{"errorBox", "Вирдана",
                           QStringLiteral("Cannot open file \"%1\". No such file or directory.")
                               .arg(program.path("sleep.dat"))}});
-        QVERIFY(son()->SonLabel->text().isEmpty());
-        QCOMPARE(son()->Label1->text(), QStringLiteral("Сегодня:"));
-        QCOMPARE(son()->SonResBox.count(), 0);
+        QVERIFY(child<QLabel>(son(), "SonLabel")->text().isEmpty());
+        QCOMPARE(child<QLabel>(son(), "Label1")->text(), QStringLiteral("Сегодня:"));
+        QCOMPARE(son()->interpretations().count(), 0);
         program.fakes.messages.boxes.clear();
         type("аб");
         enter();
         selectAllText();
         type("ярмарка");
-        son()->SonBtn->click();
+        sonButton()->click();
         compareBoxes(program.fakes.messages.boxes, {missing(), missing()});
     }
 
@@ -493,7 +506,7 @@ private slots:
         whenModal("TSonBox", [&](QWidget* window) {
             QCOMPARE(shownText(), QStringLiteral("яхта"));
             QCOMPARE(selected(), 780);
-            QVERIFY(son()->SonBtn->isEnabled());
+            QVERIFY(sonButton()->isEnabled());
             postUserKey(window, Qt::Key_Return, "\r");
             QTRY_COMPARE(program.fakes.messages.boxes.size(), 1);
             window->close();
@@ -506,7 +519,7 @@ private slots:
     void noCueWhileTheSoundIsOff() {
         TestProgram program;
         open();
-        MainBox->MusBox->setChecked(false);
+        child<QCheckBox>(MainBox, "MusBox")->setChecked(false);
         type("аб");
         enter();
         QVERIFY(program.fakes.cues.played.isEmpty());
@@ -551,6 +564,21 @@ private slots:
                      {info("Абрикос", list.at(0)), info("Ярмарка", list.at(781))});
     }
 
+    // The window alone, with the sound switch it reads: it loads its file
+    // from the current directory and its cue follows the switch.
+    void worksOnItsOwn() {
+        TestFolder folder;
+        TSonBox box(folder.fakes.services, folder.state.Sound, nullptr);
+        QCOMPARE(box.interpretations().count(), 782);
+        auto* subjects = child<PrefixComboBox>(&box, "SonItemBox");
+        subjects->setCurrentIndex(1);
+        child<TSpeedButton>(&box, "SonBtn")->click();
+        folder.state.Sound.setOn(false);
+        child<TSpeedButton>(&box, "SonBtn")->click();
+        QCOMPARE(folder.fakes.cues.played, QStringList{"galaxy.wav"});
+        QCOMPARE(folder.fakes.messages.texts(), (QStringList{"Сон 2", "Сон 2"}));
+    }
+
     void shot() {
         TestProgram program(standardDataFiles(),
                             [](FakeServices& f) { f.clock.date = QDate(2004, 3, 10); });
@@ -559,12 +587,12 @@ private slots:
         saveShot(son(), "dreambook");
         type("аб");
         saveShot(son(), "dreambook_typed");
-        hover(son()->SonBtn, true);
+        hover(sonButton(), true);
         saveShot(son(), "dreambook_hovered");
-        hover(son()->SonBtn, false);
-        hover(son()->HelpBut, true);
+        hover(sonButton(), false);
+        hover(child<TSpeedButton>(son(), "HelpBut"), true);
         saveShot(son(), "dreambook_help_hovered");
-        hover(son()->HelpBut, false);
+        hover(child<TSpeedButton>(son(), "HelpBut"), false);
         son()->close();
     }
 };

@@ -29,7 +29,7 @@ void askTheBook(QString* resultTitle) {
         });
         QTest::keyClick(rules, Qt::Key_Escape);
     });
-    MainBox->BookButton->click();
+    child<TSpeedButton>(MainBox, "BookButton")->click();
 }
 
 } // namespace
@@ -65,13 +65,14 @@ private slots:
 
         whenModal("TLogForm", [](QWidget* window) {
             auto* journal = static_cast<TLogForm*>(window);
-            QCOMPARE(journal->LogsBox->count(), 2);
-            QCOMPARE(journal->LogsBox->item(0)->text(), QStringLiteral("21.03.2004  23:59:58"));
-            journal->LogsBox->setCurrentRow(1);
-            QCOMPARE(journal->Label3->text(), QStringLiteral(" Тай. Рассвет."));
+            QCOMPARE(child<QListWidget>(journal, "LogsBox")->count(), 2);
+            QCOMPARE(child<QListWidget>(journal, "LogsBox")->item(0)->text(),
+                     QStringLiteral("21.03.2004  23:59:58"));
+            child<QListWidget>(journal, "LogsBox")->setCurrentRow(1);
+            QCOMPARE(child<QLabel>(journal, "Label3")->text(), QStringLiteral(" Тай. Рассвет."));
             window->close();
         });
-        MainBox->LogButton->click();
+        child<TSpeedButton>(MainBox, "LogButton")->click();
 
         MainBox->close();
         QCOMPARE(program.read("Log.txt"),

@@ -25,32 +25,45 @@ TLogForm* journalWindow() {
     return static_cast<TLogForm*>(LogForm);
 }
 
-// Shows the journal modally, runs `act` on it and closes it again.
-void browse(const std::function<void(TLogForm*)>& act) {
-    whenModal("TLogForm", [&](QWidget* window) {
-        act(static_cast<TLogForm*>(window));
-        window->close();
-    });
-    LogForm->ShowModal();
+// The journal window alone, on a test folder with the interpretations and
+// the journal loaded.
+struct JournalWindow : TestFolder {
+    explicit JournalWindow(const DataFiles& files = standardDataFiles()) : TestFolder(files) {
+        loadState();
+    }
+    TLogForm form{fakes.services, state.Texts, state.LogBox, nullptr};
+
+    // Shows the journal modally, runs `act` on it and closes it again.
+    void browse(const std::function<void(TLogForm*)>& act) {
+        whenModal("TLogForm", [&](QWidget* window) {
+            act(static_cast<TLogForm*>(window));
+            window->close();
+        });
+        form.ShowModal();
+    }
+};
+
+QListWidget* listOf(const TLogForm* form) {
+    return child<QListWidget>(form, "LogsBox");
 }
 
 QStringList rowTexts(const TLogForm* form) {
     QStringList texts;
-    for (int row = 0; row < form->LogsBox->count(); ++row)
-        texts << form->LogsBox->item(row)->text();
+    for (int row = 0; row < listOf(form)->count(); ++row)
+        texts << listOf(form)->item(row)->text();
     return texts;
 }
 
 int selectedRow(const TLogForm* form) {
-    const QList<QListWidgetItem*> items = form->LogsBox->selectedItems();
-    return items.isEmpty() ? -1 : form->LogsBox->row(items.first());
+    const QList<QListWidgetItem*> items = listOf(form)->selectedItems();
+    return items.isEmpty() ? -1 : listOf(form)->row(items.first());
 }
 
 void clickRow(TLogForm* form, int row) {
-    QListWidgetItem* item = form->LogsBox->item(row);
-    form->LogsBox->scrollToItem(item);
-    QTest::mouseClick(form->LogsBox->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      form->LogsBox->visualItemRect(item).center());
+    QListWidgetItem* item = listOf(form)->item(row);
+    listOf(form)->scrollToItem(item);
+    QTest::mouseClick(listOf(form)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      listOf(form)->visualItemRect(item).center());
 }
 
 // What the window shows of the entry selected last.
@@ -62,7 +75,9 @@ struct Shown {
 };
 
 Shown shown(const TLogForm* form) {
-    return {form->Label3->text(), form->Res1Memo->toPlainText(), form->Res2Memo->toPlainText()};
+    return {child<QLabel>(form, "Label3")->text(),
+            child<QTextEdit>(form, "Res1Memo")->toPlainText(),
+            child<QTextEdit>(form, "Res2Memo")->toPlainText()};
 }
 
 Shown entryOf(int h) {
@@ -112,43 +127,47 @@ private slots:
         QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form->font().pixelSize(), 11);
 
-        QCOMPARE(form->Bevel1->geometry(), QRect(16, 8, 153, 121));
-        QCOMPARE(form->Label1->pos(), QPoint(24, 10));
-        QCOMPARE(form->Label1->text(), QStringLiteral("Дата:"));
-        QCOMPARE(form->Label2->pos(), QPoint(88, 10));
-        QCOMPARE(form->Label2->text(), QStringLiteral("Время:"));
-        for (QLabel* heading : {form->Label1, form->Label2}) {
+        QCOMPARE(child<QFrame>(form, "Bevel1")->geometry(), QRect(16, 8, 153, 121));
+        QCOMPARE(child<QLabel>(form, "Label1")->pos(), QPoint(24, 10));
+        QCOMPARE(child<QLabel>(form, "Label1")->text(), QStringLiteral("Дата:"));
+        QCOMPARE(child<QLabel>(form, "Label2")->pos(), QPoint(88, 10));
+        QCOMPARE(child<QLabel>(form, "Label2")->text(), QStringLiteral("Время:"));
+        for (QLabel* heading : {child<QLabel>(form, "Label1"), child<QLabel>(form, "Label2")}) {
             QCOMPARE(heading->palette().color(QPalette::WindowText), Green);
             QCOMPARE(heading->font().pixelSize(), 11);
         }
-        QCOMPARE(form->LogsBox->geometry(), QRect(24, 26, 137, 97));
-        QCOMPARE(form->LogsBox->selectionMode(), QAbstractItemView::SingleSelection);
-        QCOMPARE(form->LogsBox->frameShape(), QFrame::Box);
-        QCOMPARE(form->LogsBox->frameShadow(), QFrame::Sunken);
-        QCOMPARE(form->LogsBox->palette().color(QPalette::Base), Cream);
-        QVERIFY(!form->LogsBox->isSortingEnabled());
+        QCOMPARE(listOf(form)->geometry(), QRect(24, 26, 137, 97));
+        QCOMPARE(listOf(form)->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(listOf(form)->frameShape(), QFrame::Box);
+        QCOMPARE(listOf(form)->frameShadow(), QFrame::Sunken);
+        QCOMPARE(listOf(form)->palette().color(QPalette::Base), Cream);
+        QVERIFY(!listOf(form)->isSortingEnabled());
 
-        QCOMPARE(form->Label3->pos(), QPoint(192, 56));
-        QVERIFY(form->Label3->text().isEmpty());
-        QCOMPARE(form->Label3->font().family(), QStringLiteral("Arkhive"));
-        QCOMPARE(form->Label3->font().pixelSize(), 20);
-        QVERIFY(form->Label3->font().bold());
-        QVERIFY(form->Label3->font().underline());
-        QCOMPARE(form->Label3->palette().color(QPalette::WindowText), Green);
-        QCOMPARE(form->Image1->geometry(), QRect(432, 8, 81, 81));
-        QVERIFY(!form->Image1->autoFillBackground());
+        QCOMPARE(child<QLabel>(form, "Label3")->pos(), QPoint(192, 56));
+        QVERIFY(child<QLabel>(form, "Label3")->text().isEmpty());
+        QCOMPARE(child<QLabel>(form, "Label3")->font().family(), QStringLiteral("Arkhive"));
+        QCOMPARE(child<QLabel>(form, "Label3")->font().pixelSize(), 20);
+        QVERIFY(child<QLabel>(form, "Label3")->font().bold());
+        QVERIFY(child<QLabel>(form, "Label3")->font().underline());
+        QCOMPARE(child<QLabel>(form, "Label3")->palette().color(QPalette::WindowText), Green);
+        QCOMPARE(child<QLabel>(form, "Image1")->geometry(), QRect(432, 8, 81, 81));
+        QVERIFY(!child<QLabel>(form, "Image1")->autoFillBackground());
 
-        QCOMPARE(form->GroupBox1->geometry(), QRect(6, 138, 509, 158));
-        QCOMPARE(form->GroupBox1->title(), QStringLiteral(" Стандартное толкование: "));
-        QCOMPARE(form->GroupBox2->geometry(), QRect(6, 305, 509, 205));
-        QCOMPARE(form->GroupBox2->title(), QStringLiteral(" Толкование по Орвену: "));
-        for (QGroupBox* group : {form->GroupBox1, form->GroupBox2}) {
+        QCOMPARE(child<QGroupBox>(form, "GroupBox1")->geometry(), QRect(6, 138, 509, 158));
+        QCOMPARE(child<QGroupBox>(form, "GroupBox1")->title(),
+                 QStringLiteral(" Стандартное толкование: "));
+        QCOMPARE(child<QGroupBox>(form, "GroupBox2")->geometry(), QRect(6, 305, 509, 205));
+        QCOMPARE(child<QGroupBox>(form, "GroupBox2")->title(),
+                 QStringLiteral(" Толкование по Орвену: "));
+        for (QGroupBox* group :
+             {child<QGroupBox>(form, "GroupBox1"), child<QGroupBox>(form, "GroupBox2")}) {
             QCOMPARE(group->palette().color(QPalette::WindowText), Green);
             QCOMPARE(group->font().pixelSize(), 11);
         }
-        QCOMPARE(form->Res1Memo->geometry(), QRect(12, 153, 497, 137));
-        QCOMPARE(form->Res2Memo->geometry(), QRect(12, 320, 497, 183));
-        for (QTextEdit* memo : {form->Res1Memo, form->Res2Memo}) {
+        QCOMPARE(child<QTextEdit>(form, "Res1Memo")->geometry(), QRect(12, 153, 497, 137));
+        QCOMPARE(child<QTextEdit>(form, "Res2Memo")->geometry(), QRect(12, 320, 497, 183));
+        for (QTextEdit* memo :
+             {child<QTextEdit>(form, "Res1Memo"), child<QTextEdit>(form, "Res2Memo")}) {
             QVERIFY(memo->isReadOnly());
             QVERIFY(memo->toPlainText().isEmpty());
             QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
@@ -160,13 +179,13 @@ private slots:
     }
 
     void showingFocusesListAndClosesOnlyByTitleBar() {
-        TestProgram program;
-        browse([&](TLogForm* form) {
-            QTRY_COMPARE(QApplication::focusWidget(), form->LogsBox);
-            QTest::keyClick(form->LogsBox, Qt::Key_Escape);
-            QTest::keyClick(form->LogsBox, Qt::Key_Return);
+        JournalWindow program;
+        program.browse([&](TLogForm* form) {
+            QTRY_COMPARE(QApplication::focusWidget(), listOf(form));
+            QTest::keyClick(listOf(form), Qt::Key_Escape);
+            QTest::keyClick(listOf(form), Qt::Key_Return);
             QVERIFY(form->isVisible());
-            QTest::keyClick(form->LogsBox, Qt::Key_F1);
+            QTest::keyClick(listOf(form), Qt::Key_F1);
             QCOMPARE(program.fakes.help.topics, QList<int>{3});
         });
         QCOMPARE(program.fakes.animator.calls, QStringList{"hide LogForm 800"});
@@ -190,26 +209,26 @@ private slots:
     void rowsFollowTheLineCount() {
         QFETCH(int, lineCount);
         QFETCH(QStringList, rows);
-        TestProgram program;
+        JournalWindow program;
         QStringList lines;
         for (int i = 0; i < lineCount; ++i)
             lines << QStringLiteral("L%1").arg(i);
-        MainBox->LogBox.setLines(lines);
-        browse([&](TLogForm* form) {
+        program.setJournal(lines);
+        program.browse([&](TLogForm* form) {
             QCOMPARE(rowTexts(form), rows);
             QCOMPARE(selectedRow(form), -1);
-            QCOMPARE(form->LogsBox->currentRow(), -1);
+            QCOMPARE(listOf(form)->currentRow(), -1);
             if (!rows.isEmpty())
-                QCOMPARE(form->LogsBox->visualItemRect(form->LogsBox->item(0)).height(), 13);
+                QCOMPARE(listOf(form)->visualItemRect(listOf(form)->item(0)).height(), 13);
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
     void castingsAreBrowsedNewestFirst() {
         TestProgram program;
-        MainBox->appendJournalEntry(QStringLiteral("21.03.2004  9:05:07"), QStringLiteral("11"));
-        MainBox->appendJournalEntry(QStringLiteral("22.03.2004  10:00:00"), QStringLiteral("64"));
-        MainBox->appendJournalEntry(QStringLiteral("23.03.2004  1:02:03"), QStringLiteral("1"));
+        program.state.LogBox.append(QStringLiteral("21.03.2004  9:05:07"), QStringLiteral("11"));
+        program.state.LogBox.append(QStringLiteral("22.03.2004  10:00:00"), QStringLiteral("64"));
+        program.state.LogBox.append(QStringLiteral("23.03.2004  1:02:03"), QStringLiteral("1"));
         whenModal("TLogForm", [&](QWidget* window) {
             auto* form = static_cast<TLogForm*>(window);
             QCOMPARE(rowTexts(form), (QStringList{"23.03.2004  1:02:03", "22.03.2004  10:00:00",
@@ -222,42 +241,43 @@ private slots:
             QCOMPARE(shown(form), entryOf(11));
             clickRow(form, 0);
             QCOMPARE(shown(form), entryOf(1));
-            QCOMPARE(form->Label3->size(), form->Label3->sizeHint());
+            QCOMPARE(child<QLabel>(form, "Label3")->size(),
+                     child<QLabel>(form, "Label3")->sizeHint());
             window->close();
         });
-        MainBox->LogButton->click();
+        child<TSpeedButton>(MainBox, "LogButton")->click();
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
     void arrowKeysSelectLikeClicks() {
-        TestProgram program;
-        MainBox->LogBox.setLines(journalOf({"5", "6", "7"}));
-        browse([&](TLogForm* form) {
-            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+        JournalWindow program;
+        program.setJournal(journalOf({"5", "6", "7"}));
+        program.browse([&](TLogForm* form) {
+            QTest::keyClick(listOf(form), Qt::Key_Down);
             QCOMPARE(selectedRow(form), 0);
             QCOMPARE(shown(form), entryOf(7));
-            QTest::keyClick(form->LogsBox, Qt::Key_Down);
-            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+            QTest::keyClick(listOf(form), Qt::Key_Down);
+            QTest::keyClick(listOf(form), Qt::Key_Down);
             QCOMPARE(selectedRow(form), 2);
             QCOMPARE(shown(form), entryOf(5));
-            QTest::keyClick(form->LogsBox, Qt::Key_Up);
+            QTest::keyClick(listOf(form), Qt::Key_Up);
             QCOMPARE(shown(form), entryOf(6));
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
     void reopeningRebuildsRowsAndKeepsTheEntryShown() {
-        TestProgram program;
-        MainBox->LogBox.setLines(journalOf({"5", "6", "7"}));
-        browse([&](TLogForm* form) { clickRow(form, 2); });
-        MainBox->appendJournalEntry(stamp(9), QStringLiteral("8"));
-        browse([&](TLogForm* form) {
+        JournalWindow program;
+        program.setJournal(journalOf({"5", "6", "7"}));
+        program.browse([&](TLogForm* form) { clickRow(form, 2); });
+        program.state.LogBox.append(stamp(9), QStringLiteral("8"));
+        program.browse([&](TLogForm* form) {
             QCOMPARE(rowTexts(form), (QStringList{stamp(9), stamp(3), stamp(2), stamp(1)}));
             QCOMPARE(selectedRow(form), -1);
-            QCOMPARE(form->LogsBox->currentRow(), -1);
+            QCOMPARE(listOf(form)->currentRow(), -1);
             QCOMPARE(shown(form), entryOf(5));
             // The first arrow key then selects the top row, the new casting.
-            QTest::keyClick(form->LogsBox, Qt::Key_Down);
+            QTest::keyClick(listOf(form), Qt::Key_Down);
             QCOMPARE(shown(form), entryOf(8));
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
@@ -289,9 +309,9 @@ private slots:
         QFETCH(int, goodRow);
         QFETCH(int, badRow);
         QFETCH(QString, message);
-        TestProgram program;
-        MainBox->LogBox.setLines(journal);
-        browse([&](TLogForm* form) {
+        JournalWindow program;
+        program.setJournal(journal);
+        program.browse([&](TLogForm* form) {
             clickRow(form, goodRow);
             const Shown before = shown(form);
             QVERIFY(!before.name.isEmpty());
@@ -309,10 +329,10 @@ private slots:
     }
 
     void blanksAroundTheNumberAreAccepted() {
-        TestProgram program;
-        MainBox->LogBox.setLines(journalOf({" 12 "}));
-        browse([&](TLogForm* form) { clickRow(form, 0); });
-        QCOMPARE(shown(journalWindow()), entryOf(12));
+        JournalWindow program;
+        program.setJournal(journalOf({" 12 "}));
+        program.browse([&](TLogForm* form) { clickRow(form, 0); });
+        QCOMPARE(shown(&program.form), entryOf(12));
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
@@ -327,11 +347,12 @@ private slots:
     void shortInterpretationList() {
         QFETCH(bool, standardShort);
         QFETCH(QString, standard);
-        TestProgram program;
-        MainBox->LogBox.setLines(journalOf({"20", "3"}));
-        LineList& shortList = standardShort ? MainBox->TellBox : MainBox->TellBox1;
+        JournalWindow program;
+        program.setJournal(journalOf({"20", "3"}));
+        LineList& shortList =
+            standardShort ? program.state.Texts.TellBox : program.state.Texts.TellBox1;
         shortList.setLines(shortList.lines().mid(0, 19));
-        browse([&](TLogForm* form) {
+        program.browse([&](TLogForm* form) {
             clickRow(form, 0);
             QCOMPARE(shown(form), entryOf(3));
             clickRow(form, 1);
@@ -343,21 +364,21 @@ private slots:
     }
 
     void longJournalListsTheNewestEntries() {
-        TestProgram program;
+        JournalWindow program;
         // 32,769 entries; entry k has the stamp "Sk" and the number k % 64 + 1.
         QStringList lines;
         for (int k = 0; k <= 32768; ++k)
             lines << QStringLiteral("S%1").arg(k) << QString::number(k % 64 + 1);
-        MainBox->LogBox.setLines(lines);
-        browse([&](TLogForm* form) {
-            QCOMPARE(form->LogsBox->count(), 32768);
-            QCOMPARE(form->LogsBox->item(0)->text(), QStringLiteral("S32768"));
-            QCOMPARE(form->LogsBox->item(32767)->text(), QStringLiteral("S1"));
-            QTest::keyClick(form->LogsBox, Qt::Key_Down);
-            QTest::keyClick(form->LogsBox, Qt::Key_End);
+        program.setJournal(lines);
+        program.browse([&](TLogForm* form) {
+            QCOMPARE(listOf(form)->count(), 32768);
+            QCOMPARE(listOf(form)->item(0)->text(), QStringLiteral("S32768"));
+            QCOMPARE(listOf(form)->item(32767)->text(), QStringLiteral("S1"));
+            QTest::keyClick(listOf(form), Qt::Key_Down);
+            QTest::keyClick(listOf(form), Qt::Key_End);
             QCOMPARE(selectedRow(form), 32767);
             QCOMPARE(shown(form), entryOf(2));
-            QTest::keyClick(form->LogsBox, Qt::Key_Home);
+            QTest::keyClick(listOf(form), Qt::Key_Home);
             QCOMPARE(shown(form), entryOf(32768 % 64 + 1));
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
@@ -367,19 +388,19 @@ private slots:
         DataFiles files = standardDataFiles();
         files["mirvane.dat"] = sourceFile("data/mirvane.dat");
         files["orven.dat"] = sourceFile("data/orven.dat");
-        TestProgram program(files);
-        QCOMPARE(MainBox->TellBox.count(), 64);
-        QCOMPARE(MainBox->TellBox1.count(), 64);
+        JournalWindow program(files);
+        QCOMPARE(program.state.Texts.TellBox.count(), 64);
+        QCOMPARE(program.state.Texts.TellBox1.count(), 64);
         const int numbers[] = {11, 64, 1, 29, 51, 30, 2, 14, 18, 63};
         for (int i = 0; i < 10; ++i)
-            MainBox->appendJournalEntry(
+            program.state.LogBox.append(
                 QStringLiteral("%1.03.2004  %2:05:07").arg(12 + i).arg(8 + i),
                 QString::number(numbers[i]));
-        browse([&](TLogForm* form) {
+        program.browse([&](TLogForm* form) {
             clickRow(form, 1);
-            QCOMPARE(form->Label3->text(), HexagramName(numbers[8]));
-            QVERIFY(!form->Res1Memo->toPlainText().isEmpty());
-            QVERIFY(!form->Res2Memo->toPlainText().isEmpty());
+            QCOMPARE(child<QLabel>(form, "Label3")->text(), HexagramName(numbers[8]));
+            QVERIFY(!child<QTextEdit>(form, "Res1Memo")->toPlainText().isEmpty());
+            QVERIFY(!child<QTextEdit>(form, "Res2Memo")->toPlainText().isEmpty());
             saveShot(form, QStringLiteral("journal"));
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());

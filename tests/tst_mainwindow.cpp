@@ -5,6 +5,7 @@
 #include "app/mainform.h"
 #include "app/program.h"
 #include "platform/speedbutton.h"
+#include "platform/verror.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -14,12 +15,26 @@
 
 namespace {
 
-const QByteArray Journal("21.03.2004  9:05:07\r\n11\r\n22.03.2004  10:00:00\r\n64\r\n");
+const QByteArray SomeJournal("21.03.2004  9:05:07\r\n11\r\n22.03.2004  10:00:00\r\n64\r\n");
 
 DataFiles withJournal(const QByteArray& journal) {
     DataFiles files = standardDataFiles();
     files["Log.txt"] = journal;
     return files;
+}
+
+// Appends an entry while a folder stands in the journal's place, so that it
+// stays in memory only, then puts the journal back.
+void appendWhileJournalIsAway(TestProgram& program, const QString& stamp, const QString& number) {
+    QDir folder(program.dir());
+    QVERIFY(folder.rename("Log.txt", "Log.away"));
+    QVERIFY(folder.mkdir("Log.txt"));
+    try {
+        program.state.LogBox.append(stamp, number);
+    } catch (const VError&) {
+    }
+    QVERIFY(folder.rmdir("Log.txt"));
+    QVERIFY(folder.rename("Log.away", "Log.txt"));
 }
 
 void showMain() {
@@ -46,37 +61,38 @@ private slots:
         QVERIFY(!(MainBox->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(MainBox->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(MainBox->palette().color(QPalette::Window), QColor(0xEF, 0xF3, 0xDB));
-        QCOMPARE(MainBox->ToolBar1->geometry(), QRect(0, 0, 700, 51));
-        QCOMPARE(MainBox->Image1->geometry(), QRect(0, 51, 700, 461));
-        QCOMPARE(MainBox->BookBut->geometry(), QRect(560, 434, 105, 57));
-        QVERIFY(MainBox->BookBut->text().isEmpty());
-        QVERIFY(MainBox->BookBut->glyph().isNull());
-        QCOMPARE(MainBox->BookBut->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(MainBox->BookBut->toolTip(), QStringLiteral("Задать вопрос «Книге»..."));
-        QCOMPARE(MainBox->BookBut->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(child<QWidget>(MainBox, "ToolBar1")->geometry(), QRect(0, 0, 700, 51));
+        QCOMPARE(child<QLabel>(MainBox, "Image1")->geometry(), QRect(0, 51, 700, 461));
+        QCOMPARE(child<TSpeedButton>(MainBox, "BookBut")->geometry(), QRect(560, 434, 105, 57));
+        QVERIFY(child<TSpeedButton>(MainBox, "BookBut")->text().isEmpty());
+        QVERIFY(child<TSpeedButton>(MainBox, "BookBut")->glyph().isNull());
+        QCOMPARE(child<TSpeedButton>(MainBox, "BookBut")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<TSpeedButton>(MainBox, "BookBut")->toolTip(),
+                 QStringLiteral("Задать вопрос «Книге»..."));
+        QCOMPARE(child<TSpeedButton>(MainBox, "BookBut")->focusPolicy(), Qt::NoFocus);
         // The picture shows through it; the pointer over it only outlines it.
-        QCOMPARE(edgesOf(MainBox->BookBut), QStringLiteral("none"));
-        hover(MainBox->BookBut, true);
-        QCOMPARE(edgesOf(MainBox->BookBut), QStringLiteral("raised"));
-        hover(MainBox->BookBut, false);
-        QCOMPARE(MainBox->Animator2->geometry(), QRect(8, 486, 20, 19));
-        QCOMPARE(MainBox->MusBox->geometry(), QRect(32, 488, 14, 14));
-        QVERIFY(MainBox->MusBox->isChecked());
+        QCOMPARE(edgesOf(child<TSpeedButton>(MainBox, "BookBut")), QStringLiteral("none"));
+        hover(child<TSpeedButton>(MainBox, "BookBut"), true);
+        QCOMPARE(edgesOf(child<TSpeedButton>(MainBox, "BookBut")), QStringLiteral("raised"));
+        hover(child<TSpeedButton>(MainBox, "BookBut"), false);
+        QCOMPARE(child<QLabel>(MainBox, "Animator2")->geometry(), QRect(8, 486, 20, 19));
+        QCOMPARE(child<QCheckBox>(MainBox, "MusBox")->geometry(), QRect(32, 488, 14, 14));
+        QVERIFY(child<QCheckBox>(MainBox, "MusBox")->isChecked());
 
         const struct {
             TSpeedButton* button;
             const char* name;
             QString hint;
         } buttons[] = {
-            {MainBox->BookButton, "BookButton", "Задать вопрос «Книге»..."},
-            {MainBox->LogButton, "LogButton", "Журнал выполненных гаданий"},
-            {MainBox->SonnButton, "SonnButton", "Восточный сонник"},
-            {MainBox->GorosButton, "GorosButton", "Заказать гороскоп..."},
-            {MainBox->HelpButton, "HelpButton", "Справка"},
-            {MainBox->AboutButton, "AboutButton", "О программе..."},
-            {MainBox->SpeedButton1, "SpeedButton1",
+            {child<TSpeedButton>(MainBox, "BookButton"), "BookButton", "Задать вопрос «Книге»..."},
+            {child<TSpeedButton>(MainBox, "LogButton"), "LogButton", "Журнал выполненных гаданий"},
+            {child<TSpeedButton>(MainBox, "SonnButton"), "SonnButton", "Восточный сонник"},
+            {child<TSpeedButton>(MainBox, "GorosButton"), "GorosButton", "Заказать гороскоп..."},
+            {child<TSpeedButton>(MainBox, "HelpButton"), "HelpButton", "Справка"},
+            {child<TSpeedButton>(MainBox, "AboutButton"), "AboutButton", "О программе..."},
+            {child<TSpeedButton>(MainBox, "SpeedButton1"), "SpeedButton1",
              QString::fromUtf8(links::PartnerSlogan.data(), links::PartnerSlogan.size())},
-            {MainBox->ExitButton, "ExitButton", "Закрыть «Книгу»..."},
+            {child<TSpeedButton>(MainBox, "ExitButton"), "ExitButton", "Закрыть «Книгу»..."},
         };
         int previousRight = -1;
         for (const auto& b : buttons) {
@@ -89,10 +105,12 @@ private slots:
             QVERIFY(b.button->x() > previousRight);
             previousRight = b.button->geometry().right();
         }
-        QCOMPARE(MainBox->LogButton->x() - MainBox->BookButton->geometry().right() - 1, 8);
-        QCOMPARE(MainBox->ExitButton->geometry().right(), 697);
-        QVERIFY(!MainBox->Image1->pixmap().isNull());
-        QCOMPARE(MainBox->Image1->pixmap().size(), QSize(700, 461));
+        QCOMPARE(child<TSpeedButton>(MainBox, "LogButton")->x() -
+                     child<TSpeedButton>(MainBox, "BookButton")->geometry().right() - 1,
+                 8);
+        QCOMPARE(child<TSpeedButton>(MainBox, "ExitButton")->geometry().right(), 697);
+        QVERIFY(!child<QLabel>(MainBox, "Image1")->pixmap().isNull());
+        QCOMPARE(child<QLabel>(MainBox, "Image1")->pixmap().size(), QSize(700, 461));
     }
 
     void showAnimatesFocusesSwitchAndStartsMusic() {
@@ -100,42 +118,42 @@ private slots:
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls, QStringList{"show MainBox 500"});
         QCOMPARE(program.fakes.music.calls, (QStringList{"open plain.mid", "play"}));
-        QCOMPARE(QApplication::focusWidget(), MainBox->MusBox);
+        QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(MainBox, "MusBox"));
         MainBox->close();
     }
 
     void noCaptureDeviceDisablesSound() {
         TestProgram program(standardDataFiles(), [](FakeServices& f) { f.capture.devices = 0; });
-        QVERIFY(!MainBox->MusBox->isChecked());
-        QVERIFY(!MainBox->MusBox->isEnabled());
+        QVERIFY(!child<QCheckBox>(MainBox, "MusBox")->isChecked());
+        QVERIFY(!child<QCheckBox>(MainBox, "MusBox")->isEnabled());
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
         QVERIFY(!program.fakes.music.calls.contains("play"));
-        MainBox->playCue("temple.wav");
+        program.state.Sound.playCue("temple.wav");
         QVERIFY(program.fakes.cues.played.isEmpty());
         MainBox->close();
     }
 
     void loadsTheThreeLists() {
-        TestProgram program(withJournal(Journal));
-        QCOMPARE(MainBox->TellBox.count(), 64);
-        QCOMPARE(MainBox->TellBox1.at(63), QStringLiteral("Орвен 64"));
-        QCOMPARE(MainBox->LogBox.count(), 4);
+        TestProgram program(withJournal(SomeJournal));
+        QCOMPARE(program.state.Texts.TellBox.count(), 64);
+        QCOMPARE(program.state.Texts.TellBox1.at(63), QStringLiteral("Орвен 64"));
+        QCOMPARE(program.state.LogBox.lines().count(), 4);
         QVERIFY(program.fakes.messages.boxes.isEmpty());
         QCOMPARE(MainBox->startDirectory(), program.dir());
     }
 
     void oneFailingFileDoesNotStopTheOthers() {
-        DataFiles files = withJournal(Journal);
+        DataFiles files = withJournal(SomeJournal);
         files.remove("mirvane.dat");
         TestProgram program(files);
         QCOMPARE(program.fakes.messages.texts(),
                  QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
                                  .arg(program.path("mirvane.dat"))});
         QCOMPARE(program.fakes.messages.boxes.first().caption, QStringLiteral("Вирдана"));
-        QCOMPARE(MainBox->TellBox.count(), 0);
-        QCOMPARE(MainBox->TellBox1.count(), 64);
-        QCOMPARE(MainBox->LogBox.count(), 4);
+        QCOMPARE(program.state.Texts.TellBox.count(), 0);
+        QCOMPARE(program.state.Texts.TellBox1.count(), 64);
+        QCOMPARE(program.state.LogBox.lines().count(), 4);
     }
 
     void badInterpretationFiles_data() {
@@ -155,20 +173,20 @@ private slots:
         QFETCH(bool, folder);
         QFETCH(int, lines);
         QFETCH(QString, message);
-        DataFiles files = withJournal(Journal);
+        DataFiles files = withJournal(SomeJournal);
         files["orven.dat"] = folder ? QByteArray() : bytes;
         TestProgram program(files, [folder](FakeServices&) {
             if (folder)
                 QDir().mkdir("orven.dat");
         });
-        QCOMPARE(MainBox->TellBox1.count(), lines);
-        QCOMPARE(MainBox->TellBox.count(), 64);
-        QCOMPARE(MainBox->LogBox.count(), 4);
+        QCOMPARE(program.state.Texts.TellBox1.count(), lines);
+        QCOMPARE(program.state.Texts.TellBox.count(), 64);
+        QCOMPARE(program.state.LogBox.lines().count(), 4);
         QCOMPARE(program.fakes.messages.texts(),
                  message.isEmpty() ? QStringList()
                                    : QStringList{message.arg(program.path("orven.dat"))});
         MainBox->close();
-        QCOMPARE(program.read("Log.txt"), Journal);
+        QCOMPARE(program.read("Log.txt"), SomeJournal);
     }
 
     void everyClosePathWritesJournalBack_data() {
@@ -180,12 +198,12 @@ private slots:
     void everyClosePathWritesJournalBack() {
         QFETCH(int, path);
         // Odd line ends and a journal without its last line end come back in CR LF.
-        TestProgram program(withJournal(Journal));
+        TestProgram program(withJournal(SomeJournal));
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
         QDir::setCurrent(QDir::tempPath());
         if (path == 0)
-            MainBox->ExitButton->click();
+            child<TSpeedButton>(MainBox, "ExitButton")->click();
         else if (path == 1)
             MainBox->close();
         else {
@@ -193,7 +211,7 @@ private slots:
             QApplication::sendEvent(MainBox, &request);
         }
         QVERIFY(!MainBox->isVisible());
-        QCOMPARE(program.read("Log.txt"), Journal);
+        QCOMPARE(program.read("Log.txt"), SomeJournal);
         QCOMPARE(QDir::currentPath(), program.dir());
         QCOMPARE(program.fakes.music.calls.mid(2), (QStringList{"stop", "close"}));
         QCOMPARE(program.fakes.pauser.pauses, QList<int>{100});
@@ -201,15 +219,15 @@ private slots:
     }
 
     void musicIsReleasedBeforeJournalIsWritten() {
-        TestProgram program(withJournal(Journal));
+        TestProgram program(withJournal(SomeJournal));
         QByteArray atPause;
         program.fakes.pauser.during = [&] {
             atPause = program.read("Log.txt");
         };
-        MainBox->LogBox.append("x");
+        appendWhileJournalIsAway(program, "x", "1");
         MainBox->close();
-        QCOMPARE(atPause, Journal);
-        QCOMPARE(program.read("Log.txt"), Journal + "x\r\n");
+        QCOMPARE(atPause, SomeJournal);
+        QCOMPARE(program.read("Log.txt"), SomeJournal + "x\r\n1\r\n");
     }
 
     void missingJournalIsCreatedAtClose() {
@@ -218,14 +236,14 @@ private slots:
         TestProgram program(files);
         QCOMPARE(program.fakes.messages.boxes.size(), 1);
         QVERIFY(program.fakes.messages.boxes.first().text.contains("Log.txt"));
-        MainBox->appendJournalEntry("01.01.2026  0:00:01", "3");
+        program.state.LogBox.append("01.01.2026  0:00:01", "3");
         QCOMPARE(program.read("Log.txt"), QByteArray("01.01.2026  0:00:01\r\n3\r\n"));
         MainBox->close();
         QCOMPARE(program.read("Log.txt"), QByteArray("01.01.2026  0:00:01\r\n3\r\n"));
     }
 
     void journalThatCannotBeWrittenKeepsWindowOpenOnce() {
-        TestProgram program(withJournal(Journal));
+        TestProgram program(withJournal(SomeJournal));
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
         // A folder takes the journal's place during the run.
@@ -250,7 +268,7 @@ private slots:
         files.remove("Log.txt");
         TestProgram program(files, [](FakeServices&) { QDir().mkdir("Log.txt"); });
         QCOMPARE(program.fakes.messages.boxes.size(), 1);
-        MainBox->LogBox.append("new");
+        QVERIFY_THROWS_EXCEPTION(VError, program.state.LogBox.append("new", "1"));
         MainBox->close();
         QVERIFY(QFileInfo(program.path("Log.txt")).isDir());
         QVERIFY(program.fakes.messages.boxes.last().text.contains(
@@ -260,17 +278,17 @@ private slots:
     }
 
     void sessionEndingSavesJournal() {
-        TestProgram program(withJournal(Journal));
-        MainBox->LogBox.append("s");
-        MainBox->sessionEnding();
-        QCOMPARE(program.read("Log.txt"), Journal + "s\r\n");
+        TestProgram program(withJournal(SomeJournal));
+        appendWhileJournalIsAway(program, "s", "2");
+        program.fakes.session.saveRequest();
+        QCOMPARE(program.read("Log.txt"), SomeJournal + "s\r\n2\r\n");
         QCOMPARE(program.fakes.music.calls.mid(1), (QStringList{"stop", "close"}));
     }
 
     void helpButtonAndF1OpenTopicOne() {
         TestProgram program;
         showMain();
-        MainBox->HelpButton->click();
+        child<TSpeedButton>(MainBox, "HelpButton")->click();
         QTest::keyClick(MainBox, Qt::Key_F1);
         QCOMPARE(program.fakes.help.topics, (QList<int>{1, 1}));
         MainBox->close();
@@ -278,18 +296,39 @@ private slots:
 
     void partnerSiteOpensFixedAddress() {
         TestProgram program;
-        MainBox->SpeedButton1->click();
+        child<TSpeedButton>(MainBox, "SpeedButton1")->click();
         QCOMPARE(program.fakes.shell.opened,
                  QStringList{QStringLiteral("http://www.astrosfera.ru/partner.php?from=1047")});
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+        // Without a browser the user is told why nothing opened.
+        program.fakes.shell.works = false;
+        child<TSpeedButton>(MainBox, "SpeedButton1")->click();
+        QCOMPARE(program.fakes.messages.boxes.size(), 1);
+        QCOMPARE(program.fakes.messages.boxes.first().kind, QStringLiteral("errorBox"));
+        QVERIFY(program.fakes.messages.boxes.first().text.contains(
+            QStringLiteral("http://www.astrosfera.ru/partner.php?from=1047")));
+        QVERIFY(program.fakes.messages.boxes.first().text.contains(QStringLiteral("браузера")));
+    }
+
+    // The session ending closes the window through the close sequence.
+    void sessionEndClosesLikeTheUser() {
+        TestProgram program(withJournal(SomeJournal));
+        showMain();
+        QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
+        program.fakes.session.closeRequest();
+        QVERIFY(!MainBox->isVisible());
+        QCOMPARE(program.fakes.music.calls.mid(2), (QStringList{"stop", "close"}));
+        QCOMPARE(program.fakes.animator.calls.last(), QStringLiteral("hide MainBox 500"));
+        QCOMPARE(program.read("Log.txt"), SomeJournal);
     }
 
     void switchPausesAndResumesMusic() {
         TestProgram program;
         showMain();
         QTRY_VERIFY(program.fakes.music.calls.contains("play"));
-        QTest::keyClick(MainBox->MusBox, Qt::Key_Space);
-        QVERIFY(!MainBox->MusBox->isChecked());
-        MainBox->MusBox->click();
+        QTest::keyClick(child<QCheckBox>(MainBox, "MusBox"), Qt::Key_Space);
+        QVERIFY(!child<QCheckBox>(MainBox, "MusBox")->isChecked());
+        child<QCheckBox>(MainBox, "MusBox")->click();
         QCOMPARE(program.fakes.music.calls.mid(2), (QStringList{"pause", "resume"}));
         program.fakes.music.finish();
         QCOMPARE(program.fakes.music.calls.mid(4), (QStringList{"rewind", "play"}));
@@ -311,11 +350,11 @@ private slots:
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
         saveShot(MainBox, "main");
-        hover(MainBox->BookBut, true);
-        hover(MainBox->LogButton, true);
+        hover(child<TSpeedButton>(MainBox, "BookBut"), true);
+        hover(child<TSpeedButton>(MainBox, "LogButton"), true);
         saveShot(MainBox, "main_hovered");
-        hover(MainBox->BookBut, false);
-        hover(MainBox->LogButton, false);
+        hover(child<TSpeedButton>(MainBox, "BookBut"), false);
+        hover(child<TSpeedButton>(MainBox, "LogButton"), false);
         MainBox->close();
     }
 };

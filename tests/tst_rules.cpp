@@ -18,10 +18,15 @@ TAgreeBox* rules() {
     return static_cast<TAgreeBox*>(AgreeBox);
 }
 
-void showRules() {
-    rules()->show();
-    QTRY_VERIFY(rules()->isVisible());
-}
+// The rules window alone, with the sound switch it reads.
+struct Rules : TestFolder {
+    TAgreeBox box{fakes.services, state.Sound, nullptr};
+
+    void show() {
+        box.show();
+        QTRY_VERIFY(box.isVisible());
+    }
+};
 
 // Ends a modal showing that a failed check inside its act left open.
 auto closeOnFailure(QWidget* window) {
@@ -48,9 +53,9 @@ private slots:
                          QPoint(280, 97), 3);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(box->Image1->geometry(), QRect(0, 0, 400, 386));
+        QCOMPARE(child<QLabel>(box, "Image1")->geometry(), QRect(0, 0, 400, 386));
 
-        TSpeedButton* ok = box->CloseButton;
+        TSpeedButton* ok = child<TSpeedButton>(box, "CloseButton");
         QCOMPARE(ok->objectName(), QStringLiteral("CloseButton"));
         QCOMPARE(ok->geometry(), QRect(105, 311, 193, 28));
         QCOMPARE(ok->text(), QStringLiteral("Ok"));
@@ -66,7 +71,8 @@ private slots:
         QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
 
         if (QFile::exists(":/art/rules_background.png"))
-            QCOMPARE(box->Image1->pixmap().deviceIndependentSize().toSize(), QSize(400, 386));
+            QCOMPARE(child<QLabel>(box, "Image1")->pixmap().deviceIndependentSize().toSize(),
+                     QSize(400, 386));
         if (QFile::exists(":/art/check_glyph.png")) {
             QCOMPARE(ok->glyphSize(), QSize(20, 20));
             const QImage normal = ok->glyph().toImage();
@@ -85,29 +91,29 @@ private slots:
     }
     void everyWayOfClosingFadesOut() {
         QFETCH(int, way);
-        TestProgram program;
-        showRules();
+        Rules program;
+        program.show();
         switch (way) {
         case 0:
-            QTest::keyClick(rules(), Qt::Key_Return);
+            QTest::keyClick(&program.box, Qt::Key_Return);
             break;
         case 1:
-            QTest::keyClick(rules(), Qt::Key_Escape);
+            QTest::keyClick(&program.box, Qt::Key_Escape);
             break;
         case 2:
-            QTest::mouseClick(rules()->CloseButton, Qt::LeftButton);
+            QTest::mouseClick(child<TSpeedButton>(&program.box, "CloseButton"), Qt::LeftButton);
             break;
         default:
-            rules()->close();
+            program.box.close();
             break;
         }
-        QVERIFY(!rules()->isVisible());
+        QVERIFY(!program.box.isVisible());
         QCOMPARE(program.fakes.animator.calls, QStringList{"hide AgreeBox 800"});
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
     void otherKeysLeaveItOpen() {
-        TestProgram program;
+        Rules program;
         whenModal("TAgreeBox", [&](QWidget* box) {
             const auto failed = closeOnFailure(box);
             QTRY_VERIFY(box->isActiveWindow());
@@ -120,20 +126,20 @@ private slots:
             QCOMPARE(program.fakes.help.topics, QList<int>{3});
             box->close();
         });
-        rules()->ShowModal();
+        program.box.ShowModal();
         QCOMPARE(program.fakes.help.topics, QList<int>{3});
     }
 
     void cueOnEveryShowingWhileSoundIsOn() {
-        TestProgram program;
+        Rules program;
         for (int showing = 1; showing <= 2; ++showing) {
-            showRules();
-            rules()->close();
+            program.show();
+            program.box.close();
         }
         QCOMPARE(program.fakes.cues.played, (QStringList{"mandolin.wav", "mandolin.wav"}));
-        MainBox->MusBox->setChecked(false);
-        showRules();
-        rules()->close();
+        program.state.Sound.setOn(false);
+        program.show();
+        program.box.close();
         QCOMPARE(program.fakes.cues.played.size(), 2);
     }
 
@@ -150,7 +156,7 @@ private slots:
             else if (way == 1)
                 postUserKey(box, Qt::Key_Escape, QString(QChar(27)));
             else if (way == 2)
-                rules()->CloseButton->click();
+                child<TSpeedButton>(rules(), "CloseButton")->click();
             else
                 box->close();
             whenModal("TMirvaneBox", [&](QWidget* casting) {
@@ -168,12 +174,12 @@ private slots:
     }
 
     void shot() {
-        TestProgram program;
-        showRules();
-        saveShot(rules(), "rules");
-        rules()->CloseButton->setEnabled(false);
-        saveShot(rules(), "rules_disabled_button");
-        rules()->close();
+        Rules program;
+        program.show();
+        saveShot(&program.box, "rules");
+        child<TSpeedButton>(&program.box, "CloseButton")->setEnabled(false);
+        saveShot(&program.box, "rules_disabled_button");
+        program.box.close();
     }
 };
 
