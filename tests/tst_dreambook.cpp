@@ -233,7 +233,7 @@ private slots:
         TestProgram program;
         whenModal("TSonBox", [&](QWidget* window) {
             QTRY_VERIFY(window->isActiveWindow());
-            QCOMPARE(QApplication::focusWidget(), subjects());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(subjects()));
             QTest::keyClick(window, Qt::Key_F1);
             child<TSpeedButton>(son(), "HelpBut")->click();
             QTest::keyClick(subjects(), Qt::Key_Escape);

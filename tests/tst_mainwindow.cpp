@@ -118,7 +118,8 @@ private slots:
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls, QStringList{"show MainBox 500"});
         QCOMPARE(program.fakes.music.calls, (QStringList{"open plain.mid", "play"}));
-        QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(MainBox, "MusBox"));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(child<QCheckBox>(MainBox, "MusBox")));
         MainBox->close();
     }
 

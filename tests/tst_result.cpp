@@ -165,7 +165,7 @@ private slots:
             QCOMPARE(panelOf(box)->lines(), QStringList{"Стандарт 47"});
             QCOMPARE(panelOf(box)->interval(), 70);
             QVERIFY(panelOf(box)->offset() < 3);
-            QCOMPARE(QApplication::focusWidget(), switchOf(box));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(switchOf(box)));
             QTest::keyClick(box, Qt::Key_F1);
             QCOMPARE(program.fakes.help.topics, QList<int>{3});
         });
