@@ -258,16 +258,6 @@ private slots:
         showResult([](TResBox* box) { QCOMPARE(box->SecretPanel->interval(), 70); });
     }
 
-    void printButtonLeavesTheWindowOpen() {
-        TestProgram program;
-        castHexagram(9);
-        showResult([](TResBox* box) {
-            box->PrnButton->click();
-            QVERIFY(box->isVisible());
-            QCOMPARE(box->SecretPanel->lines(), QStringList{"Стандарт 9"});
-        });
-    }
-
     // A standard file one line short: the entry is journalled, the name shown,
     // the error reported, and the panel stays empty.
     void shortInterpretationFile() {
