@@ -1,6 +1,8 @@
 // Compares the pictures the art generator writes with the committed ones by their
-// decoded pixels. PNG bytes are no measure: zlib and libpng change them between
-// versions, and half-transparent pixels come out a level apart on different processors.
+// decoded pixels. PNG bytes are no measure: zlib and libpng change them between versions.
+// Colour gets one level of play: the committed pictures were saved through the toolkit's
+// approximate unpremultiply, which is a level off in some half-transparent pixels and
+// differs between processors, while the generator rounds exactly.
 #pragma once
 
 #include <QImage>

@@ -7,6 +7,7 @@
 #include "artcompare.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: artcompare <committed folder> <generated folder> "
                              "<difference folder>\n");
         return 2;
+    }
+    for (int i : {1, 2}) {
+        if (!QDir(args[i]).exists()) {
+            std::fprintf(stderr, "art: no folder %s\n", qPrintable(args[i]));
+            return 2;
+        }
     }
     const artcompare::FolderReport report = artcompare::compareFolders(args[1], args[2], args[3]);
     for (const QString& problem : report.problems)
