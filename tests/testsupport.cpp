@@ -8,11 +8,12 @@
 #include "platform/speedbutton.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -117,28 +118,48 @@ QWidget* findControl(const QWidget* window, const QString& name) {
     return nullptr;
 }
 
+namespace {
+
+// The test function and data row running now.
+QString runningTest() {
+    return QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') +
+           QString::fromLatin1(QTest::currentDataTag());
+}
+
+} // namespace
+
 void whenModal(const char* className, const std::function<void(QWidget*)>& act, int timeoutMs) {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
+    // The watch belongs to the test that set it: once that test is over (it failed before
+    // its window came, say) the watch ends quietly instead of acting on the next test's
+    // window or failing there.
+    auto* timer = new QTimer(qApp);
+    const QString test = runningTest();
+    const QDeadlineTimer deadline(timeoutMs);
+    const QByteArray wanted(className);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->inherits(className)) {
+        const auto end = [timer] {
             timer->stop();
             timer->deleteLater();
-            delete clock;
+        };
+        if (runningTest() != test)
+            return end();
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->inherits(wanted.constData())) {
+            end();
             act(modal);
+            // A check that failed inside `act` returned before it closed the window.
+            if (QTest::currentTestFailed() && modal && modal->isVisible())
+                modal->close();
             return;
         }
-        if (clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
+        if (deadline.hasExpired()) {
+            end();
             if (modal)
                 modal->close();
-            QTest::qFail(qPrintable(QStringLiteral("no modal %1 appeared").arg(className)),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("no modal %1 appeared").arg(QString::fromLatin1(wanted))),
+                __FILE__, __LINE__);
         }
     });
     timer->start();

@@ -83,8 +83,9 @@ template <typename T = QWidget> T* child(const QWidget* window, const char* name
 void writeFile(const QString& path, const QByteArray& bytes);
 
 // Runs `act` with the active modal widget as soon as one whose class inherits
-// `className` is shown; fails the test (and closes the window) if none
-// appears within the time-out.
+// `className` is shown, and closes that window if the test failed inside
+// `act`; fails the test (and closes the active modal window) if none appears
+// within the time-out. The watch ends with the test function that set it.
 void whenModal(const char* className, const std::function<void(QWidget*)>& act,
                int timeoutMs = 5000);
 

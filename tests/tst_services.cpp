@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -111,11 +112,21 @@ private slots:
             QtMessageBoxes().information("Абрикос", "первый");
         });
         int boxesSeen = 0;
+        const QDeadlineTimer deadline(5000);
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, [&] {
             const auto boxes = dialog.findChildren<QMessageBox*>();
-            if (boxes.size() == 1 && boxesSeen == 0) {
+            if (QTest::currentTestFailed() || deadline.hasExpired()) {
+                // Whatever went wrong, every box and the dialog close, and the
+                // count below tells how far it got.
+                poll.stop();
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* box = qobject_cast<QMessageBox*>(w))
+                        box->accept();
+                }
+                dialog.reject();
+            } else if (boxes.size() == 1 && boxesSeen == 0) {
                 boxesSeen = 1;
                 QVERIFY(!QApplication::activeModalWidget() ||
                         QApplication::activeModalWidget() == &dialog);

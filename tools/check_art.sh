@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Renders every picture again with the generator and compares it with the
-# committed one, byte for byte.
+# committed ones by decoded pixels (PNG bytes change with zlib and libpng).
+#
+#   check_art.sh ARTGEN ARTCOMPARE COMMITTED_FOLDER WORK_FOLDER
+#
+# The rendered pictures stay in WORK_FOLDER/generated; a difference picture of
+# each picture that is off goes to WORK_FOLDER/difference.
 set -euo pipefail
 artgen="$1"
-committed="$2"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-QT_QPA_PLATFORM=offscreen "$artgen" "$out" >/dev/null
-if diff -rq "$out" "$committed"; then
-    echo "art: $(ls "$out" | wc -l) pictures match"
-else
-    echo "art: the committed pictures differ from the generator's output" >&2
-    exit 1
-fi
+artcompare="$2"
+committed="$3"
+work="$4"
+rm -rf "$work/generated" "$work/difference"
+mkdir -p "$work/generated"
+QT_QPA_PLATFORM=offscreen "$artgen" "$work/generated" >/dev/null
+"$artcompare" "$committed" "$work/generated" "$work/difference"

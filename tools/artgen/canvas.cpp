@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace art {
 
@@ -23,8 +24,40 @@ QImage paintImage(QSize size, double scale, Backdrop backdrop, const DrawFn& dra
     return img;
 }
 
+QRgb unpremultiplied(QRgb p) {
+    const int a = qAlpha(p);
+    if (a == 255)
+        return p;
+    if (a == 0)
+        return 0;
+    const auto straight = [a](int c) {
+        return std::min(255, (c * 255 + a / 2) / a);
+    };
+    return qRgba(straight(qRed(p)), straight(qGreen(p)), straight(qBlue(p)), a);
+}
+
+QImage straightAlpha(const QImage& src, Backdrop backdrop) {
+    if (src.format() != QImage::Format_ARGB32_Premultiplied &&
+        src.format() != QImage::Format_ARGB32) {
+        std::fprintf(stderr, "artgen: a picture came in pixel format %d\n", int(src.format()));
+        std::exit(1);
+    }
+    const bool premultiplied = src.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool opaque = backdrop == Backdrop::Opaque;
+    QImage out(src.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb c = premultiplied ? unpremultiplied(in[x]) : in[x];
+            line[x] = opaque ? (c | 0xff000000u) : c;
+        }
+    }
+    return out;
+}
+
 QImage greyed(const QImage& src) {
-    QImage out = src.convertToFormat(QImage::Format_ARGB32);
+    QImage out = straightAlpha(src, Backdrop::Transparent);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
@@ -55,8 +88,7 @@ void Output::picture(const QString& name, QSize size, Backdrop backdrop, const D
 }
 
 void Output::save(QImage image, Backdrop backdrop, const QString& file) {
-    image = backdrop == Backdrop::Opaque ? image.convertToFormat(QImage::Format_RGB32)
-                                         : image.convertToFormat(QImage::Format_ARGB32);
+    image = straightAlpha(image, backdrop);
     if (!image.save(file, "PNG")) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
         ok_ = false;

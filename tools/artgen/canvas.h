@@ -28,7 +28,16 @@ enum class Backdrop { Transparent, Opaque };
 // Paints one picture at the given scale and returns the image.
 QImage paintImage(QSize size, double scale, Backdrop backdrop, const DrawFn& draw);
 
-// Washed-out grey copy of a picture, for disabled states.
+// Straight-alpha pixel from a premultiplied one, rounded to the nearest level. Qt's own
+// conversion takes approximate SIMD paths whose results differ by a level between
+// processors, so the generator does this arithmetic itself.
+QRgb unpremultiplied(QRgb premultiplied);
+
+// A picture as it is saved: straight alpha (ARGB32), or RGB32 with every pixel opaque for
+// an opaque backdrop. Takes premultiplied or straight ARGB32.
+QImage straightAlpha(const QImage& src, Backdrop backdrop);
+
+// Washed-out grey copy of a picture, for disabled states (straight alpha).
 QImage greyed(const QImage& src);
 
 // Writes pictures into the output folder, always as a pair: name.png and name@2x.png.

@@ -1,22 +1,65 @@
 #include "lettering.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace art {
 
+namespace {
+
+bool isBold(Face face) {
+    return face == Face::Bold || face == Face::BoldItalic;
+}
+
+bool isItalic(Face face) {
+    return face == Face::Italic || face == Face::BoldItalic;
+}
+
+const char* faceName(Face face) {
+    switch (face) {
+    case Face::Regular:
+        return "Regular";
+    case Face::Italic:
+        return "Italic";
+    case Face::Bold:
+        return "Bold";
+    case Face::BoldItalic:
+        return "Bold Italic";
+    }
+    return "?";
+}
+
+} // namespace
+
+void requireDecorFace(Face face) {
+    const QString family = QString::fromLatin1(kDecorFamily);
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) == isItalic(face) &&
+            QFontDatabase::bold(family, style) == isBold(face))
+            return;
+    }
+    std::fprintf(stderr,
+                 "artgen: the font \"%s\" %s is not installed (Debian package "
+                 "fonts-oldstandard); without it every picture with lettering would differ\n",
+                 kDecorFamily, faceName(face));
+    std::exit(1);
+}
+
 QFont decorFont(double pixelSize, Face face) {
-    QFont f(QStringLiteral("Old Standard TT"));
+    requireDecorFace(face);
+    QFont f(QString::fromLatin1(kDecorFamily));
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
-    f.setBold(face == Face::Bold || face == Face::BoldItalic);
-    f.setItalic(face == Face::Italic || face == Face::BoldItalic);
+    f.setBold(isBold(face));
+    f.setItalic(isItalic(face));
     f.setKerning(true);
     return f;
 }

@@ -12,8 +12,18 @@ namespace art {
 
 enum class Face { Regular, Italic, Bold, BoldItalic };
 
-// The decorative face ("Old Standard TT") at a whole logical pixel size, unhinted so that
-// the 1x and 2x pictures are set identically.
+// The decorative family: the face the program shows for the layouts' "Arkhive".
+inline constexpr char kDecorFamily[] = "Old Standard TT";
+// Its faces the pictures are set in.
+inline constexpr Face kDecorFaces[] = {Face::Regular, Face::Italic, Face::Bold};
+
+// Stops the generator with a message when a face of the decorative family is not
+// installed: the toolkit would set the text in another font or slant it itself, and every
+// picture with lettering would come out different.
+void requireDecorFace(Face face);
+
+// The decorative face at a whole logical pixel size, unhinted so that the 1x and 2x
+// pictures are set identically.
 QFont decorFont(double pixelSize, Face face = Face::Regular);
 
 // Breaks text into lines no wider than `width`.

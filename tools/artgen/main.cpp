@@ -3,11 +3,12 @@
 //   artgen <folder> [picture...]
 //
 // Each picture is written twice: name.png at its own size and name@2x.png painted at
-// twice the scale. Everything is seeded, so repeated runs give identical files.
+// twice the scale. Everything is seeded and saved with integer arithmetic of our own, so
+// repeated runs, on any processor, give the same pixels.
 #include "artgen.h"
+#include "lettering.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -23,14 +24,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: artgen <output folder> [picture name...]\n");
         return 2;
     }
+    // Checked before anything is written: pictures set in a substitute font would
+    // differ from the committed ones everywhere.
+    for (art::Face face : art::kDecorFaces)
+        art::requireDecorFace(face);
     const QString dir = args.at(1);
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "artgen: cannot create %s\n", qPrintable(dir));
         return 1;
     }
-    if (!QFontDatabase::families().contains(QStringLiteral("Old Standard TT")))
-        std::fprintf(stderr, "artgen: warning: the font \"Old Standard TT\" is not installed\n");
-
     art::Output out(dir);
     out.setOnly(args.mid(2));
     art::mainWindowArt(out);
