@@ -152,7 +152,8 @@ private slots:
             QCOMPARE(box->SecretPanel->lines(), QStringList{"Стандарт 47"});
             QCOMPARE(box->SecretPanel->interval(), 70);
             QVERIFY(box->SecretPanel->offset() < 3);
-            QCOMPARE(QApplication::focusWidget(), box->ShutBox);
+            // The focus arrives with the window's activation, after the showing.
+            QTRY_COMPARE(QApplication::focusWidget(), box->ShutBox);
             QTest::keyClick(box, Qt::Key_F1);
             QCOMPARE(program.fakes.help.topics, QList<int>{3});
         });
