@@ -12,9 +12,9 @@ const QString KeptWhole = QStringLiteral(
     "файла остаётся на месте.");
 
 QString zeroByteText(const QString& path, qsizetype offset) {
-    return QStringLiteral("Журнал «%1» прочитан не целиком: в нём встретился нулевой байт "
-                          "(%2-й байт от начала файла), и показаны только записи до него. "
-                          "Файл, по-видимому, повреждён. %3")
+    return QStringLiteral("Журнал «%1», по-видимому, повреждён и прочитан не целиком: в нём "
+                          "встретился нулевой байт (%2-й байт от начала файла), поэтому показаны "
+                          "только записи до него. %3")
         .arg(fullPathOf(path))
         .arg(offset + 1)
         .arg(KeptWhole);

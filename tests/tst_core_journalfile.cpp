@@ -185,8 +185,8 @@ private slots:
         JournalFile journal(path);
         LineList list;
         const QString error = errorOf([&] { journal.load(list); });
-        QVERIFY2(error.startsWith(QStringLiteral("Журнал «%1» прочитан не целиком: в нём "
-                                                 "встретился нулевой байт")
+        QVERIFY2(error.startsWith(QStringLiteral("Журнал «%1», по-видимому, повреждён и прочитан "
+                                                 "не целиком: в нём встретился нулевой байт")
                                       .arg(path)),
                  qPrintable(error));
         QVERIFY(error.contains(QStringLiteral("Файл не будет перезаписан")));
