@@ -2,35 +2,87 @@
 
 #include "platform/verror.h"
 
-#include <QFileInfo>
+#include <cerrno>
+#include <new>
+
+namespace {
+
+const QString KeptWhole = QStringLiteral(
+    "Файл не будет перезаписан: новые гадания дописываются в его конец, а прежнее содержимое "
+    "файла остаётся на месте.");
+
+QString zeroByteText(const QString& path, qsizetype offset) {
+    return QStringLiteral("Журнал «%1», по-видимому, повреждён и прочитан не целиком: в нём "
+                          "встретился нулевой байт (%2-й байт от начала файла), поэтому показаны "
+                          "только записи до него. %3")
+        .arg(fullPathOf(path))
+        .arg(offset + 1)
+        .arg(KeptWhole);
+}
+
+QString limitText(const QString& path) {
+    return QStringLiteral("Журнал «%1» длиннее %2 МБ, и из него прочитаны только первые %2 МБ. %3")
+        .arg(fullPathOf(path))
+        .arg(fileio::ReadLimit / (1024 * 1024))
+        .arg(KeptWhole);
+}
+
+QString unreadText(const QString& path, const QString& reason) {
+    return QStringLiteral("Журнал «%1» не удалось прочитать: %2. %3")
+        .arg(fullPathOf(path), reason, KeptWhole);
+}
+
+QString notWrittenText(const QString& path, const fileio::AppendError& error) {
+    QString text = QStringLiteral("Гадание не записано в журнал «%1»: %2. Всё, что не попало в "
+                                  "журнал, хранится в памяти программы и будет дописано при "
+                                  "следующем гадании или при закрытии программы")
+                       .arg(fullPathOf(path), error.reason());
+    if (error.undone())
+        return text + QStringLiteral("; прежнее содержимое файла не тронуто.");
+    return text + QStringLiteral(". Конец файла не удалось вернуть в прежний вид: в нём может "
+                                 "остаться неполная запись.");
+}
+
+} // namespace
 
 void JournalFile::load(LineList& list) {
     try {
-        list.loadFromFile(m_path);
-        m_replaceWhole = true;
+        const fileio::ReadResult read = fileio::readFile(m_path, fileio::ReadLimit, *m_ops);
+        const qsizetype zero = read.bytes.indexOf('\0');
+        list.setLines(LineList::splitText(read.bytes));
         m_written = list.count();
-    } catch (const VError&) {
-        m_replaceWhole = !QFileInfo::exists(m_path);
+        m_whole = read.toEnd && zero < 0;
+        if (zero >= 0)
+            throw VError(zeroByteText(m_path, zero));
+        if (!read.toEnd)
+            throw VError(limitText(m_path));
+    } catch (const fileio::FileError& e) {
+        // Only a journal that does not exist has nothing to protect.
+        m_whole = e.code() == ENOENT;
         m_written = 0;
         throw;
+    } catch (const VError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        m_whole = false;
+        m_written = 0;
+        throw VError(unreadText(m_path, QStringLiteral("не хватило памяти")));
+    } catch (const std::exception& e) {
+        m_whole = false;
+        m_written = 0;
+        throw VError(unreadText(m_path, QString::fromLocal8Bit(e.what())));
     }
 }
 
 void JournalFile::save(const LineList& list) {
-    if (m_replaceWhole) {
-        list.saveToFile(m_path);
-        m_written = list.count();
+    if (list.count() <= m_written)
         return;
-    }
-    if (m_written >= list.count())
-        return;
+    const QByteArray added = LineList::joinText(list.lines(), m_written);
     try {
-        list.appendToFile(m_path, m_written);
-    } catch (const VError& e) {
-        throw VError(QStringLiteral("Журнал «%1» не удалось прочитать при запуске, и новые записи "
-                                    "не удалось к нему дописать; прежнее содержимое файла не "
-                                    "тронуто.\n%2")
-                         .arg(fullPathOf(m_path), e.text()));
+        fileio::appendToFile(m_path, added, m_whole ? LineList::joinText(list.lines()) : added,
+                             *m_ops);
+    } catch (const fileio::AppendError& e) {
+        throw VError(notWrittenText(m_path, e));
     }
     m_written = list.count();
 }

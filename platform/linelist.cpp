@@ -3,27 +3,15 @@
 #include "cp1251.h"
 #include "verror.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace {
 
-VError openError(const QString& fileName, const QString& reason) {
-    return VError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPathOf(fileName), reason));
-}
-
-VError createError(const QString& fileName, const QString& reason) {
-    return VError(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(fullPathOf(fileName), reason));
+QString sizeText(qint64 bytes) {
+    constexpr qint64 MiB = 1024 * 1024;
+    return bytes % MiB == 0 ? QStringLiteral("%1 МБ").arg(bytes / MiB)
+                            : QStringLiteral("%1 байт").arg(bytes);
 }
 
 } // namespace
-
-QString fullPathOf(const QString& fileName) {
-    return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
-}
 
 const QString& LineList::at(qsizetype index) const {
     if (index < 0 || index >= m_lines.size())
@@ -62,39 +50,14 @@ QByteArray LineList::joinText(const QStringList& lines, qsizetype from) {
     return out;
 }
 
-void LineList::loadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir())
-        throw openError(fileName, QStringLiteral("Is a directory"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw openError(fileName, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw openError(fileName, file.errorString());
-    m_lines = splitText(bytes);
+void LineList::loadFromFile(const QString& fileName, qint64 limit) {
+    const fileio::ReadResult read = fileio::readFile(fileName, limit);
+    m_lines = splitText(read.bytes);
+    if (!read.toEnd)
+        throw VError(QStringLiteral("Файл «%1» длиннее %2; из него прочитаны только первые %2.")
+                         .arg(fullPathOf(fileName), sizeText(limit)));
 }
 
 void LineList::saveToFile(const QString& fileName) const {
-    if (QFileInfo(fileName).isDir())
-        throw createError(fileName, QStringLiteral("Is a directory"));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw createError(fileName, file.errorString());
-    const QByteArray bytes = joinText(m_lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw createError(fileName, file.errorString());
-}
-
-void LineList::appendToFile(const QString& fileName, qsizetype from) const {
-    if (QFileInfo(fileName).isDir())
-        throw createError(fileName, QStringLiteral("Is a directory"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw createError(fileName, file.errorString());
-    const QByteArray bytes = joinText(m_lines, from);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw createError(fileName, file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw createError(fileName, file.errorString());
+    fileio::replaceFile(fileName, joinText(m_lines));
 }

@@ -2,11 +2,17 @@
 // one entry a line.
 #pragma once
 
+#include "platform/fileio.h"
+
 #include <QString>
 #include <QStringList>
 
 class LineList {
 public:
+    // The most of a file a load reads: far more than any data file of the
+    // program holds.
+    static constexpr qint64 DataFileLimit = fileio::ReadLimit;
+
     LineList() = default;
     explicit LineList(QStringList lines) : m_lines(std::move(lines)) {}
 
@@ -23,18 +29,18 @@ public:
     void setLines(const QStringList& lines) { m_lines = lines; }
 
     // Replaces the list with the lines of the file. A bare name resolves
-    // against the current directory. On failure the list is left as it was and
-    // the error names the full path and the system's reason.
-    void loadFromFile(const QString& fileName);
+    // against the current directory. A file that cannot be opened, or is no
+    // regular file, fails with "Cannot open file "FULLPATH". REASON" and leaves
+    // the list as it was. Of a file longer than `limit` bytes the list takes
+    // the lines of the first `limit` bytes and the load then fails with a
+    // message that says so.
+    void loadFromFile(const QString& fileName, qint64 limit = DataFileLimit);
 
     // Writes every line with CR LF, replacing the whole file. The new content
-    // is written beside the file and renamed over it, so a failure at any point
-    // leaves the old file whole.
+    // is written beside the file, synced and renamed over it, so a failure at
+    // any point leaves the old file whole; it fails with "Cannot create file
+    // "FULLPATH". REASON".
     void saveToFile(const QString& fileName) const;
-
-    // Appends the lines from index `from` on to the end of an existing file,
-    // each with CR LF; the lines already in the file are not touched.
-    void appendToFile(const QString& fileName, qsizetype from) const;
 
     // The line-splitting rule: CR LF, a lone CR and a lone LF each end a line;
     // a line end after the last line adds no entry; a zero byte ends the text.
@@ -44,6 +50,3 @@ public:
 private:
     QStringList m_lines;
 };
-
-// Full, native path of a bare or relative file name, as error messages show it.
-QString fullPathOf(const QString& fileName);

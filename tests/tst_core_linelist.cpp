@@ -1,5 +1,6 @@
 // Line lists: the Windows-1251 conversion, the splitting rule, atomic saving
-// and the error texts.
+// on the real file layer, files of the wrong kind or size, and the error texts.
+#include "filefaults.h"
 #include "platform/cp1251.h"
 #include "platform/linelist.h"
 #include "platform/verror.h"
@@ -10,8 +11,7 @@
 #include <QTest>
 
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 class TestLineList : public QObject {
     Q_OBJECT
@@ -118,45 +118,118 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("bare.txt")));
     }
 
+    // Nothing blocks on a pipe or reads a device without end; the list stays.
+    void loadFailuresNameFullPathAndReason_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing.dat"
+                                 << "No such file or directory";
+        QTest::newRow("folder") << "folder.dat"
+                                << "Is a directory";
+        QTest::newRow("named pipe") << "pipe.dat"
+                                    << "Not a regular file but a named pipe";
+        QTest::newRow("link to /dev/zero") << "zero.dat"
+                                           << "Not a regular file but a device";
+        QTest::newRow("parent is a file") << "file.dat/sleep.dat"
+                                          << "Not a directory";
+    }
     void loadFailuresNameFullPathAndReason() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
         QDir().mkdir("folder.dat");
+        ::mkfifo("pipe.dat", 0600);
+        QFile::link("/dev/zero", "zero.dat");
+        scratch::writeAll("file.dat", "x\r\n");
         LineList list(QStringList{"kept"});
-        const struct {
-            const char* name;
-            const char* reason;
-        } cases[] = {{"missing.dat", "No such file or directory"},
-                     {"folder.dat", "Is a directory"}};
-        for (const auto& c : cases) {
+        QString error;
+        {
+            const scratch::PipeRelease release(dir.filePath("pipe.dat"));
             try {
-                list.loadFromFile(c.name);
-                QFAIL("no error");
+                list.loadFromFile(name);
             } catch (const VError& e) {
-                QCOMPARE(e.text(), QStringLiteral("Cannot open file \"%1\". %2")
-                                       .arg(dir.filePath(c.name), c.reason));
+                error = e.text();
             }
-            QCOMPARE(list.lines(), QStringList{"kept"});
         }
         QDir::setCurrent(previous);
+        QCOMPARE(error,
+                 QStringLiteral("Cannot open file \"%1\". %2").arg(dir.filePath(name), reason));
+        QCOMPARE(list.lines(), QStringList{"kept"});
     }
 
-    void failedSaveLeavesOldFileWhole() {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+    // A file longer than the limit gives the lines of its first part and says
+    // so; one of exactly the limit is read whole.
+    void longFileIsReadUpToTheLimit() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("Log.txt");
-        write(path, "old\r\n");
-        chmod(QFile::encodeName(dir.path()).constData(), 0500);
+        const QString path = dir.filePath("orven.dat");
+        scratch::writeAll(path, "a\r\nb\r\nc\r\nd\r\n");
+        LineList list;
+        list.loadFromFile(path, 12);
+        QCOMPARE(list.lines(), (QStringList{"a", "b", "c", "d"}));
         try {
-            LineList(QStringList{"new"}).saveToFile(path);
+            list.loadFromFile(path, 7);
             QFAIL("no error");
         } catch (const VError& e) {
-            QVERIFY(e.text().startsWith(QStringLiteral("Cannot create file \"%1\".").arg(path)));
+            QCOMPARE(e.text(), QStringLiteral("Файл «%1» длиннее 7 байт; из него прочитаны "
+                                              "только первые 7 байт.")
+                                   .arg(path));
         }
-        chmod(QFile::encodeName(dir.path()).constData(), 0700);
-        QCOMPARE(readAll(path), QByteArray("old\r\n"));
+        QCOMPARE(list.lines(), (QStringList{"a", "b", "c"}));
+    }
+
+    // A full disk, a short write, a failed sync and a folder that cannot be
+    // made: the old file keeps every byte, no new file is left behind, and the
+    // failure names the file and the system's reason.
+    void failedSaveLeavesOldFileWhole_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << int(scratch::FailingOps::None) << "Log.txt" << QString();
+        QTest::newRow("short write") << int(scratch::FailingOps::ShortWrite) << "Log.txt"
+                                     << "No space left on device";
+        QTest::newRow("sync fails") << int(scratch::FailingOps::Sync) << "Log.txt"
+                                    << "Input/output error";
+        QTest::newRow("parent is a file") << int(scratch::FailingOps::None) << "Log.txt/Log.txt"
+                                          << "Not a directory";
+    }
+    void failedSaveLeavesOldFileWhole() {
+        QFETCH(int, fault);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        scratch::Folder dir(64);
+        const QString path = dir.filePath(name);
+        // Ten bytes short of a page: one more line does not fit.
+        QByteArray old;
+        while (old.size() < 4086 - 22)
+            old += "13.12.2026  02:49:42\r\n";
+        old += QByteArray(4086 - old.size() - 2, '7') + "\r\n";
+        scratch::writeAll(dir.filePath("Log.txt"), old);
+        LineList list;
+        list.loadFromFile(dir.filePath("Log.txt"));
+        list.append("14.12.2026  10:00:00");
+        scratch::FailingOps ops;
+        ops.fault = scratch::FailingOps::Fault(fault);
+        QString error;
+        {
+            std::optional<scratch::DiskFull> full;
+            if (reason.isEmpty())
+                full.emplace(dir, dir.filePath("Log.txt"));
+            try {
+                if (ops.fault == scratch::FailingOps::None)
+                    list.saveToFile(path);
+                else
+                    fileio::replaceFile(path, LineList::joinText(list.lines()), ops);
+            } catch (const VError& e) {
+                error = e.text();
+            }
+        }
+        QVERIFY2(
+            error.startsWith(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason)),
+            qPrintable(error));
+        QCOMPARE(scratch::readAll(dir.filePath("Log.txt")), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Log.txt"});
     }
 
     void saveOverDirectoryFails() {
@@ -169,14 +242,6 @@ private slots:
             QCOMPARE(e.text(), QStringLiteral("Cannot create file \"%1\". Is a directory")
                                    .arg(dir.filePath("Log.txt")));
         }
-    }
-
-    void appendAddsOnlyTheNewLines() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("Log.txt");
-        write(path, "old\r\n");
-        LineList(QStringList{"a", "b", "c"}).appendToFile(path, 1);
-        QCOMPARE(readAll(path), QByteArray("old\r\nb\r\nc\r\n"));
     }
 
     void checkedAccess() {

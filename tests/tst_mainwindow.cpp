@@ -247,9 +247,11 @@ private slots:
         TestProgram program(withJournal(SomeJournal));
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
-        // A folder takes the journal's place during the run.
+        // A folder takes the journal's place during the run, and a casting is
+        // still to be written when the program closes.
         QFile::remove(program.path("Log.txt"));
         QDir(program.dir()).mkdir("Log.txt");
+        QVERIFY_THROWS_EXCEPTION(VError, program.state.LogBox.append("23.03.2004  1:02:03", "1"));
         MainBox->close();
         QVERIFY(MainBox->isVisible());
         QCOMPARE(program.fakes.messages.boxes.size(), 1);
