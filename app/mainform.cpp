@@ -268,10 +268,16 @@ bool TMainBox::FormCloseQuery() {
         m_state.LogBox.save();
         return true;
     } catch (const VError& e) {
-        m_services.messages->errorBox(e.text());
+        // The first failure keeps the window open so that the user can make
+        // room or mend the folder; a further close request always ends the
+        // program, and the user is told what that costs.
+        m_services.messages->errorBox(
+            e.text() + (m_saveFailed ? QStringLiteral("\n\nПрограмма закрывается: гадания, которые "
+                                                      "так и не удалось записать, будут потеряны.")
+                                     : QStringLiteral("\n\nОкно программы остается открытым: "
+                                                      "освободите место на диске или исправьте "
+                                                      "папку и закройте программу снова.")));
     }
-    // The first failure keeps the window open so that the user can make room
-    // or mend the folder; a further close request always ends the program.
     if (m_saveFailed)
         return true;
     m_saveFailed = true;

@@ -258,12 +258,15 @@ private slots:
         const QString text = program.fakes.messages.boxes.first().text;
         QVERIFY(text.contains(program.path("Log.txt")));
         QVERIFY(text.contains("Is a directory"));
+        QVERIFY(text.contains(QStringLiteral("Окно программы остается открытым")));
         // The music goes on while the window stays.
         QCOMPARE(program.fakes.music.calls.mid(2),
                  (QStringList{"stop", "close", "open plain.mid", "play"}));
         MainBox->close();
         QVERIFY(!MainBox->isVisible());
         QCOMPARE(program.fakes.messages.boxes.size(), 2);
+        QVERIFY(program.fakes.messages.boxes.last().text.contains(
+            QStringLiteral("будут потеряны")));
     }
 
     void unreadableJournalIsNeverReplaced() {
