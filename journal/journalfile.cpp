@@ -9,10 +9,10 @@ namespace {
 
 const QString KeptWhole = QStringLiteral(
     "Файл не будет перезаписан: новые гадания дописываются в его конец, а прежнее содержимое "
-    "файла остаётся на месте.");
+    "файла остается на месте.");
 
 QString zeroByteText(const QString& path, qsizetype offset) {
-    return QStringLiteral("Журнал «%1», по-видимому, повреждён и прочитан не целиком: в нём "
+    return QStringLiteral("Журнал «%1», по-видимому, поврежден и прочитан не целиком: в нём "
                           "встретился нулевой байт (%2-й байт от начала файла), поэтому показаны "
                           "только записи до него. %3")
         .arg(fullPathOf(path))
@@ -39,7 +39,7 @@ QString notWrittenText(const QString& path, const fileio::AppendError& error) {
                        .arg(fullPathOf(path), error.reason());
     if (error.undone())
         return text + QStringLiteral("; прежнее содержимое файла не тронуто.");
-    return text + QStringLiteral(". Конец файла не удалось вернуть в прежний вид: в нём может "
+    return text + QStringLiteral(". Конец файла не удалось вернуть в прежний вид: в нем может "
                                  "остаться неполная запись.");
 }
 

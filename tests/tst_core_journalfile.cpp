@@ -185,8 +185,8 @@ private slots:
         JournalFile journal(path);
         LineList list;
         const QString error = errorOf([&] { journal.load(list); });
-        QVERIFY2(error.startsWith(QStringLiteral("Журнал «%1», по-видимому, повреждён и прочитан "
-                                                 "не целиком: в нём встретился нулевой байт")
+        QVERIFY2(error.startsWith(QStringLiteral("Журнал «%1», по-видимому, поврежден и прочитан "
+                                                 "не целиком: в нем встретился нулевой байт")
                                       .arg(path)),
                  qPrintable(error));
         QVERIFY(error.contains(QStringLiteral("Файл не будет перезаписан")));
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(errorOf([&] { journal.load(list); }),
                  QStringLiteral("Журнал «%1» не удалось прочитать: не хватило памяти. Файл не "
                                 "будет перезаписан: новые гадания дописываются в его конец, а "
-                                "прежнее содержимое файла остаётся на месте.")
+                                "прежнее содержимое файла остается на месте.")
                      .arg(path));
         QVERIFY(!journal.loadedWhole());
         QCOMPARE(list.count(), 0);
