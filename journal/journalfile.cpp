@@ -12,7 +12,7 @@ const QString KeptWhole = QStringLiteral(
     "файла остается на месте.");
 
 QString zeroByteText(const QString& path, qsizetype offset) {
-    return QStringLiteral("Журнал «%1», по-видимому, поврежден и прочитан не целиком: в нём "
+    return QStringLiteral("Журнал «%1», по-видимому, поврежден и прочитан не целиком: в нем "
                           "встретился нулевой байт (%2-й байт от начала файла), поэтому показаны "
                           "только записи до него. %3")
         .arg(fullPathOf(path))
