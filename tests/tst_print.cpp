@@ -23,15 +23,19 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTranslator>
 
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,7 +49,8 @@ const QString CommentaryHeading = QStringLiteral(" Толкование по О�
 // Until a test starts the server there, the machine has no printers.
 QString printServerSocket;
 
-// Runs a program to its end within a minute; fails the test otherwise.
+// Runs a program to its end, within a minute, and returns what it printed;
+// nothing when it does not finish.
 QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
     QProcess process;
     process.start(program, arguments);
@@ -184,6 +189,153 @@ void confirmPrintDialog(QWidget* dialog, const QString& printer, const QString& 
         dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 }
+
+// A program of the print server's, in the search path or in the
+// administrator's folder.
+QString serverTool(const QString& name) {
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin")})
+                           : found;
+}
+
+// A print server of the test's own: cupsd with its configuration, spool and
+// logs in a temporary folder, listening on the tests' socket, with a PDF
+// printer of cups-pdf as its default destination. Destroying it removes the
+// printer, stops the server and deletes what the printer wrote, whatever
+// became of the test.
+class PrintServer {
+public:
+    static inline const QString Printer = QStringLiteral("VirdanaTest");
+
+    PrintServer() {
+        const struct passwd* user = getpwuid(geteuid());
+        m_outputDir = QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF");
+        m_ownOutputDir = !QFileInfo::exists(m_outputDir);
+        m_before = QDir(m_outputDir).entryList(QDir::Files);
+        prepareFolders();
+        m_cupsd.setProgram(serverTool(QStringLiteral("cupsd")));
+        m_cupsd.setArguments({"-f", "-c", path("conf/cupsd.conf"), "-s", path("cups-files.conf")});
+        // The server ends with the test program, even when that is killed.
+        m_cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_cupsd.start();
+        if (!m_cupsd.waitForStarted(30000))
+            return;
+        const QDeadlineTimer deadline(60000);
+        while (!running() && !deadline.hasExpired() && m_cupsd.state() == QProcess::Running)
+            QTest::qWait(50);
+        int added = -1;
+        int chosen = -1;
+        run(serverTool(QStringLiteral("lpadmin")),
+            {"-p", Printer, "-v", "cups-pdf:/", "-E", "-m", "lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd"},
+            &added);
+        run(serverTool(QStringLiteral("lpadmin")), {"-d", Printer}, &chosen);
+        m_ready = added == 0 && chosen == 0;
+    }
+
+    ~PrintServer() {
+        if (running())
+            run(serverTool(QStringLiteral("lpadmin")), {"-x", Printer});
+        if (m_cupsd.state() != QProcess::NotRunning) {
+            m_cupsd.terminate();
+            if (!m_cupsd.waitForFinished(30000)) {
+                m_cupsd.kill();
+                m_cupsd.waitForFinished(10000);
+            }
+        }
+        QDir output(m_outputDir);
+        for (const QString& name : output.entryList(QDir::Files)) {
+            if (!m_before.contains(name))
+                output.remove(name);
+        }
+        if (m_ownOutputDir)
+            QDir().rmdir(m_outputDir);
+    }
+
+    PrintServer(const PrintServer&) = delete;
+    PrintServer& operator=(const PrintServer&) = delete;
+
+    // The server runs and its printer is the default destination.
+    bool ready() const { return m_ready; }
+
+    // Waits until the printer has finished a job and returns the file it
+    // wrote, or nothing after two minutes.
+    QString waitForOutput() const {
+        const QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            const QString done =
+                run(serverTool(QStringLiteral("lpstat")), {"-W", "completed", "-o", Printer});
+            const QStringList files = QDir(m_outputDir).entryList(QDir::Files);
+            for (const QString& name : files) {
+                if (done.contains(Printer) && !m_before.contains(name))
+                    return QDir(m_outputDir).filePath(name);
+            }
+            QTest::qWait(100);
+        }
+        return QString();
+    }
+
+    // The documents of the jobs as the server received them.
+    QStringList spooled() const {
+        QStringList documents;
+        const QDir spool(path(QStringLiteral("spool")));
+        for (const QString& name : spool.entryList({QStringLiteral("d*")}, QDir::Files))
+            documents << spool.filePath(name);
+        return documents;
+    }
+
+    QString errorLog() const {
+        QFile log(path("log/error_log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+private:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    bool running() const {
+        return run(serverTool(QStringLiteral("lpstat")), {"-r"}).contains("is running");
+    }
+
+    void prepareFolders() {
+        // The filters run as the printing system's user: they pass through the
+        // folder and write into its own temporary folder.
+        for (const char* name : {"conf/ppd", "spool", "cache", "state", "log", "tmp"})
+            QDir(m_dir.path()).mkpath(QString::fromLatin1(name));
+        const struct group* lp = getgrnam("lp");
+        if (::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) != 0 || !lp ||
+            ::chown(QFile::encodeName(path("tmp")).constData(), 0, lp->gr_gid) != 0 ||
+            ::chmod(QFile::encodeName(path("tmp")).constData(), 01770) != 0)
+            qWarning("the print server's folders cannot be opened to its filters");
+        writeFile(path("conf/cupsd.conf"),
+                  QStringLiteral("Listen %1\n"
+                                 "LogLevel debug\n"
+                                 "PreserveJobFiles Yes\n"
+                                 "Browsing Off\n"
+                                 "WebInterface No\n"
+                                 "DefaultAuthType None\n"
+                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                 "<Policy default>\n  <Limit All>\n    Order allow,deny\n"
+                                 "    Allow all\n  </Limit>\n</Policy>\n")
+                      .arg(printServerSocket)
+                      .toUtf8());
+        QString files;
+        for (auto [key, name] :
+             {std::pair{"ServerRoot", "conf"}, std::pair{"RequestRoot", "spool"},
+              std::pair{"CacheDir", "cache"}, std::pair{"StateDir", "state"},
+              std::pair{"TempDir", "tmp"}, std::pair{"ErrorLog", "log/error_log"},
+              std::pair{"AccessLog", "log/access_log"}, std::pair{"PageLog", "log/page_log"},
+              std::pair{"Printcap", "printcap"}})
+            files += QStringLiteral("%1 %2\n").arg(QLatin1String(key), path(QLatin1String(name)));
+        writeFile(path("cups-files.conf"), files.toUtf8());
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_cupsd;
+    QString m_outputDir;
+    bool m_ownOutputDir = false;
+    QStringList m_before;
+    bool m_ready = false;
+};
 
 } // namespace
 
@@ -355,6 +507,7 @@ private slots:
         // The user's home, with a documents folder, is the test's own.
         QTemporaryDir home;
         const QByteArray previousHome = qgetenv("HOME");
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", previousHome); });
         qputenv("HOME", home.path().toUtf8());
         QDir(home.path()).mkdir(QStringLiteral("Documents"));
         const QString named = program.path(QStringLiteral("named.pdf"));
@@ -379,7 +532,6 @@ private slots:
                 window->close();
         });
         program.box.ShowModal();
-        qputenv("HOME", previousHome);
         QVERIFY(program.fakes.messages.boxes.isEmpty());
         const QString written = answer == QLatin1String("file")     ? named
                                 : answer == QLatin1String("accept") ? proposed
@@ -390,6 +542,48 @@ private slots:
             return;
         }
         QCOMPARE(squeezed(pdfLines(written)), squeezed(program.document()));
+    }
+
+    // A job through a real print server: the dialog lists its printer as the
+    // default, and the job reaches the printer with its title and the seven
+    // paragraphs.
+    void printerReceivesTheJob() {
+        if (geteuid() != 0)
+            QSKIP("the print server and its PDF printer need root");
+        const PrintServer server;
+        QVERIFY(server.ready());
+        Result program;
+        QtPrinterSetup dialog;
+        program.fakes.services.printerSetup = &dialog;
+        whenModal("TResBox", [&](QWidget* window) {
+            whenModal("QPrintDialog", [&](QWidget* shown) {
+                auto* printers = shown->findChild<QComboBox*>(QStringLiteral("printers"));
+                QCOMPARE(printers->currentText(), PrintServer::Printer);
+                QCOMPARE(printers->itemText(printers->count() - 1),
+                         QStringLiteral("Печать в файл (PDF)"));
+                confirmPrintDialog(shown, PrintServer::Printer);
+            });
+            QTest::mouseClick(child<TSpeedButton>(window, "PrnButton"), Qt::LeftButton);
+            QVERIFY(!window->isVisible());
+            if (window->isVisible())
+                window->close();
+        });
+        program.box.ShowModal();
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+
+        const QString output = server.waitForOutput();
+        QVERIFY2(!output.isEmpty(), qPrintable(server.errorLog().right(3000)));
+        QVERIFY(server.errorLog().contains(QStringLiteral("argv[3]=\"\\\"Книга Перемен\\\"\"")));
+        // The printer's own file comes through PostScript, which keeps the
+        // glyphs but not the letters they stand for; the letters are read
+        // from the document the queue received.
+        QCOMPARE(pdfInfo(output, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(server.spooled().size(), 1);
+        QStringList expected = program.document();
+        for (QString& line : expected)
+            line = line.trimmed();
+        QCOMPARE(pdfLines(server.spooled().first()), expected);
+        QCOMPARE(pdfInfo(server.spooled().first(), QStringLiteral("Title")), JobTitle);
     }
 };
 
