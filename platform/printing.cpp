@@ -15,6 +15,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <climits>
+
 namespace {
 
 // The print dialog proposes its PDF file in the current directory when that
@@ -67,25 +69,37 @@ bool pdfWrittenWhole(const QString& path) {
     return file.read(tail).contains("%%EOF");
 }
 
-// Draws each line of the laid-out document on its page. The layout moves a
-// line that would cross the foot of a page on to the next one, so a line
-// belongs to the page where its middle lies. (A clipped drawing of the whole
-// document would also put the last line of each page, unseen, into the next
-// page, where a reader of the file would find it twice.)
+// Draws each line of the laid-out document on its page, for the pages and
+// the number of copies asked for in the dialog (a printer that makes copies
+// itself is sent one). The layout moves a line that would cross the foot of a
+// page on to the next one, so a line belongs to the page where its middle
+// lies. (A clipped drawing of the whole document would also put the last line
+// of each page, unseen, into the next page, where a reader of the file would
+// find it twice.)
 void drawPages(const QTextDocument& document, qreal pageHeight, QPrinter& printer,
                QPainter& painter) {
-    int page = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        const QPointF origin = layout->position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const int linePage = int((origin.y() + line.y() + line.height() / 2) / pageHeight);
-            for (; page < linePage; ++page) {
-                if (!printer.newPage())
-                    throw VError(QStringLiteral("Принтер не начал новую страницу"));
+    const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
+    const int last = printer.toPage() > 0 ? printer.toPage() - 1 : INT_MAX;
+    const int copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+    bool started = false;
+    for (int copy = 0; copy < copies; ++copy) {
+        int current = -1;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            const QPointF origin = layout->position();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const int page = int((origin.y() + line.y() + line.height() / 2) / pageHeight);
+                if (page < first || page > last)
+                    continue;
+                if (page != current) {
+                    if (started && !printer.newPage())
+                        throw VError(QStringLiteral("Принтер не начал новую страницу"));
+                    started = true;
+                    current = page;
+                }
+                line.draw(&painter, origin - QPointF(0, page * pageHeight));
             }
-            line.draw(&painter, origin - QPointF(0, page * pageHeight));
         }
     }
 }

@@ -80,6 +80,13 @@ QStringList pdfLines(const QString& path) {
     return lines;
 }
 
+// The text of one page, counted from 1.
+QString pdfPage(const QString& path, int page) {
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), path, QStringLiteral("-")});
+}
+
 QString pdfInfo(const QString& path, const QString& key) {
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(key),
@@ -425,6 +432,31 @@ private slots:
         // A 12-point face: the lines stand about 14 points apart.
         const qreal pitch = boxes[4].top() - boxes[3].top();
         QVERIFY2(pitch > 12 && pitch < 17, qPrintable(QString::number(pitch)));
+    }
+
+    // The pages and copies asked for in the dialog: pages 2 and 3, twice.
+    void pageRangeAndCopies() {
+        Result program;
+        program.setStandard(longText(QStringLiteral("толкование"), 900));
+        program.setCommentary(longText(QStringLiteral("пояснение"), 900));
+        const QString all = program.path(QStringLiteral("all.pdf"));
+        const QString part = program.path(QStringLiteral("part.pdf"));
+        program.fakes.printerSetup.answer = [&] {
+            return pdfPrinter(all);
+        };
+        program.print();
+        program.fakes.printerSetup.answer = [&] {
+            std::unique_ptr<QPrinter> printer = pdfPrinter(part);
+            printer->setFromTo(2, 3);
+            printer->setCopyCount(2);
+            return printer;
+        };
+        program.print();
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+        QCOMPARE(pdfInfo(part, QStringLiteral("Pages")), QStringLiteral("4"));
+        for (int page = 1; page <= 4; ++page)
+            QCOMPARE(pdfPage(part, page), pdfPage(all, 2 + (page - 1) % 2));
+        QVERIFY(pdfPage(all, 2) != pdfPage(all, 3));
     }
 
     void cancelChangesNothing() {
