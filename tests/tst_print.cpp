@@ -620,7 +620,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    QTemporaryDir serverDir(QDir::tempPath() + QStringLiteral("/print-XXXXXX"));
+    const QTemporaryDir serverDir;
     printServerSocket = serverDir.filePath(QStringLiteral("cups.sock"));
     qputenv("CUPS_SERVER", printServerSocket.toLocal8Bit());
     QApplication app(argc, argv);
