@@ -8,6 +8,7 @@
 #include "platform/help.h"
 #include "platform/look.h"
 #include "platform/nosound.h"
+#include "platform/printing.h"
 #include "platform/randomsource.h"
 #include "platform/session.h"
 
@@ -37,8 +38,9 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     SeededRandom random;
     SystemSessionEnd session;
+    QtPrinterSetup printerSetup;
     Services services{&cues, &music,  &capture, &animator, &messages, &shell,
-                      &help, &pauser, &clock,   &random,   &session};
+                      &help, &pauser, &clock,   &random,   &session,  &printerSetup};
 
     RunState state(cues);
     CreateWindows(services, state);

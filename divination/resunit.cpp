@@ -4,6 +4,7 @@
 #include "journal/journal.h"
 #include "journal/stamp.h"
 #include "platform/look.h"
+#include "platform/printing.h"
 #include "platform/secretpanel.h"
 #include "platform/speedbutton.h"
 #include "platform/verror.h"
@@ -12,7 +13,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -22,6 +25,12 @@ constexpr int EditWidth = 361;
 constexpr int EditBorder = 2;
 
 const QString CueFile = QStringLiteral("temple.wav");
+
+// The print job carries the book's name in straight quotation marks; a PDF
+// file is proposed under the name alone.
+const QString PrintJobTitle = QStringLiteral("\"Книга Перемен\"");
+const QString PrintFileName = QStringLiteral("Книга Перемен");
+const QString PrintErrorText = QStringLiteral("Ошибка печати! Проверьте принтер!");
 
 // Centred on the screen, and its caption is the hexagram's name.
 const FormDesign Design = {
@@ -190,4 +199,42 @@ void TResBox::SecretPanelClick() {
                                                                        : MovingInterval);
 }
 
-void TResBox::PrnButtonClick() {}
+QStringList TResBox::printedLines() const {
+    const int hexagram = CurrentCasting.hexagram();
+    return {windowTitle(),
+            QString(),
+            QStringLiteral(" Стандартное толкование:"),
+            StandardInterpretation(m_texts, hexagram),
+            QString(),
+            QStringLiteral(" Толкование по Орвену:"),
+            CommentaryInterpretation(m_texts, hexagram)};
+}
+
+void TResBox::PrnButtonClick() {
+    const std::unique_ptr<QPrinter> printer = services().printerSetup->choose(this, PrintFileName);
+    if (!printer)
+        return;
+    requirePrintTarget(*printer);
+    // Both texts are looked up before the edit is touched; the panel goes on
+    // with its own copy of the lines meanwhile.
+    const QStringList lines = printedLines();
+    ResEdit->clear();
+    QTextCursor cursor(ResEdit->document());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines[i]);
+    }
+    bool printed = false;
+    try {
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPointSize(12);
+        printDocument(*ResEdit->document(), *printer, PrintJobTitle, font);
+        printed = true;
+    } catch (...) {
+        // Whatever went wrong, the user is told to check the printer.
+    }
+    if (!printed)
+        services().messages->error(PrintErrorText);
+    close();
+}

@@ -48,6 +48,9 @@ private:
     void recordCasting(const QString& stampLine, int hexagram);
     void clearText();
     void showInterpretation(int hexagram);
+    // The seven paragraphs of the printout: the name, both headings and both
+    // interpretations, with an empty line before each heading.
+    QStringList printedLines() const;
 
     SoundSwitch& m_sound;
     const Interpretations& m_texts;

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QObject;
+class QPrinter;
 class QWidget;
 class Clock;
 class RandomSource;
@@ -101,6 +103,15 @@ public:
                        std::function<void()> saveRequest) = 0;
 };
 
+// The printer-setup step before a print: the user chooses a printer, or a PDF
+// file, and its page settings. Returns the printer set up that way, or null
+// when the user cancelled. `documentName` names the file proposed for a PDF.
+class PrinterSetup {
+public:
+    virtual ~PrinterSetup() = default;
+    virtual std::unique_ptr<QPrinter> choose(QWidget* owner, const QString& documentName) = 0;
+};
+
 struct Services {
     SoundCues* cues = nullptr;
     MusicPlayer* music = nullptr;
@@ -113,6 +124,7 @@ struct Services {
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
     SessionEnd* session = nullptr;
+    PrinterSetup* printerSetup = nullptr;
 };
 
 // Opens the address with the user's default program; when none can take it,

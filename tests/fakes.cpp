@@ -2,6 +2,7 @@
 
 #include "platform/verror.h"
 
+#include <QPrinter>
 #include <QWidget>
 
 void FakeMusic::open(const QString& fileName) {
@@ -49,4 +50,16 @@ void FakePauser::pause(int milliseconds) {
     pauses << milliseconds;
     if (during)
         during();
+}
+
+std::unique_ptr<QPrinter> FakePrinterSetup::choose(QWidget*, const QString& documentName) {
+    shown << documentName;
+    return answer ? answer() : nullptr;
+}
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
 }

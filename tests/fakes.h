@@ -106,6 +106,18 @@ struct FakeSession : SessionEnd {
     }
 };
 
+// Hands the window the printer a test has set up, as if the user had chosen it
+// in the print dialog; no answer set: the user cancels.
+struct FakePrinterSetup : PrinterSetup {
+    std::function<std::unique_ptr<QPrinter>()> answer;
+    // The document names the dialog was shown for, one per showing.
+    QStringList shown;
+    std::unique_ptr<QPrinter> choose(QWidget* owner, const QString& documentName) override;
+};
+
+// A printer that writes a PDF file at the path given.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path);
+
 struct FakeServices {
     FakeCues cues;
     FakeMusic music;
@@ -118,6 +130,7 @@ struct FakeServices {
     FakeClock clock;
     FakeRandom random;
     FakeSession session;
+    FakePrinterSetup printerSetup;
     Services services{&cues, &music,  &capture, &animator, &messages, &shell,
-                      &help, &pauser, &clock,   &random,   &session};
+                      &help, &pauser, &clock,   &random,   &session,  &printerSetup};
 };
