@@ -1,7 +1,7 @@
 #include "mainform.h"
 
-#include "app/links.h"
 #include "app/program.h"
+#include "info/links.h"
 #include "journal/journal.h"
 #include "platform/clock.h"
 #include "platform/form.h"

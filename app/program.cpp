@@ -3,7 +3,9 @@
 #include "divination/resunit.h"
 #include "divination/tellunit.h"
 #include "dreambook/sonunit.h"
+#include "info/aboutunit.h"
 #include "info/agreeunit.h"
+#include "info/gorosunit.h"
 #include "journal/logunit.h"
 #include "mainform.h"
 #include "platform/form.h"
@@ -30,7 +32,7 @@ void CreateWindows(Services& services, RunState& state) {
     MainBox = new TMainBox(services, state);
     // The other windows belong to the main window, so that they stay in front
     // of it; each is created hidden.
-    // AboutBox
+    AboutBox = new TAboutBox(services, state.Sound, MainBox);
     MirvaneBox = new TMirvaneBox(
         services, state.Sound, state.CurrentCasting,
         [] {
@@ -42,7 +44,7 @@ void CreateWindows(Services& services, RunState& state) {
                          MainBox);
     AgreeBox = new TAgreeBox(services, state.Sound, MainBox);
     SonBox = new TSonBox(services, state.Sound, MainBox);
-    // GorosBox
+    GorosBox = new TGorosBox(services, MainBox);
     LogForm = new TLogForm(services, state.Texts, state.LogBox, MainBox);
     MainBox->setEnabledCommands();
 }

@@ -193,6 +193,24 @@ void saveShot(QWidget* window, const QString& name) {
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
+RecordingXdgOpen::RecordingXdgOpen() : m_path(qgetenv("PATH")) {
+    const QString script = m_dir.filePath(QStringLiteral("xdg-open"));
+    writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/received\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_path);
+}
+
+RecordingXdgOpen::~RecordingXdgOpen() {
+    qputenv("PATH", m_path);
+}
+
+QStringList RecordingXdgOpen::received() const {
+    QFile file(m_dir.filePath(QStringLiteral("received")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 void hover(QWidget* widget, bool over) {
     if (over) {
         const QPointF inside(widget->width() / 2, widget->height() / 2);

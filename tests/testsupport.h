@@ -107,6 +107,24 @@ void checkWindowFrame(const TForm* window, const char* name, const QString& capt
 // visible.
 bool noWindowLeftOpen(QString* which = nullptr);
 
+// An xdg-open of the test's own, first on PATH while it lives: a script that
+// appends each argument it receives to a file, so that a test sees what the
+// program handed to the desktop.
+class RecordingXdgOpen {
+public:
+    RecordingXdgOpen();
+    ~RecordingXdgOpen();
+    RecordingXdgOpen(const RecordingXdgOpen&) = delete;
+    RecordingXdgOpen& operator=(const RecordingXdgOpen&) = delete;
+
+    // The arguments received so far, one a line.
+    QStringList received() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
+
 // Moves the pointer onto or off a widget, as the window system reports it.
 void hover(QWidget* widget, bool over);
 

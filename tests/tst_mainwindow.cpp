@@ -1,9 +1,9 @@
 // The main window: layout, start-up loads, the close sequence from every
 // path, the journal written back into the start directory, and the mends for
 // journals that cannot be read or written.
-#include "app/links.h"
 #include "app/mainform.h"
 #include "app/program.h"
+#include "info/links.h"
 #include "platform/speedbutton.h"
 #include "platform/verror.h"
 #include "testsupport.h"
