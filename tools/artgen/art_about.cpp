@@ -45,13 +45,15 @@ void drawAbout(QPainter& p, const Canvas& c) {
     w.reflection = 0.35;
     w.seed = 812;
     paintWater(p, c, w, &above);
-    drawLotusLeaf(p, QPointF(140, 212), 9, 813, true);
-    drawLotusLeaf(p, QPointF(168, 217), 6, 814, false);
+    // Right of the button's caption, so that nothing but water lies under it.
+    drawLotusLeaf(p, QPointF(246, 211), 9, 813, false);
+    drawLotusLeaf(p, QPointF(272, 216), 6, 814, false);
     paintVeil(p, c, kTextBlock, 14, 0.72, palette::paperLight);
     drawCoin(p, c, QPointF(36, 58), 24, CoinStyle{Metal::Bronze, false, 821, 8, true, 0.8});
     drawCoin(p, c, QPointF(38, 114), 24, CoinStyle{Metal::Brass, false, 822, -12, true, 0.6});
     drawCoin(p, c, QPointF(35, 170), 24, CoinStyle{Metal::OldBronze, false, 823, 22, true, 1.0});
-    drawSeal(p, QRectF(293, 6, 14, 14), 824, true, 1);
+    // Between the text block and the button, inside the part the window shows.
+    drawSeal(p, QRectF(276, 173, 14, 14), 824, true, 1);
 }
 
 } // namespace
