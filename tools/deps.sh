@@ -7,7 +7,8 @@ BUILD_PACKAGES=(
     libfluidsynth-dev timgm6mb-soundfont libsdl2-dev libsdl2-mixer-dev libasound2-dev
     fonts-dejavu-core fonts-paratype fonts-oldstandard
 )
-TEST_PACKAGES=(xvfb xauth poppler-utils cups cups-client printer-driver-cups-pdf)
+TEST_PACKAGES=(xvfb xauth poppler-utils cups cups-client printer-driver-cups-pdf
+               desktop-file-utils appstream)
 
 ensure_packages() {
     local missing=()

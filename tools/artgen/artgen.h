@@ -17,5 +17,8 @@ void journalArt(Output& out);
 void dreamArt(Output& out);
 void aboutArt(Output& out);
 void horoscopeArt(Output& out);
+// The program's icon; its SVG copy goes into the folder `dir` beside the pictures.
+// False when the SVG could not be written.
+bool iconArt(Output& out, const QString& dir);
 
 } // namespace art

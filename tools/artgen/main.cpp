@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     art::dreamArt(out);
     art::aboutArt(out);
     art::horoscopeArt(out);
+    const bool icon = art::iconArt(out, dir);
 
     std::printf("%d files, %lld bytes\n", out.count(), static_cast<long long>(out.bytes()));
-    return out.ok() ? 0 : 1;
+    return out.ok() && icon ? 0 : 1;
 }
