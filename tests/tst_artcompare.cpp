@@ -4,6 +4,8 @@
 #include "artcompare.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,7 +51,17 @@ QRgb plus(QRgb c, int r, int g, int b, int a) {
 using Change = std::function<void(const QDir& generated)>;
 
 void save(const QDir& dir, const QString& name, const QImage& image) {
+    QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(name)).path()));
     QVERIFY(image.save(dir.filePath(name), "PNG"));
+}
+
+const QByteArray kDrawing = "<svg width=\"16\"><path d=\"M 1.5 2.25 L 3 4\"/></svg>\n";
+
+void write(const QDir& dir, const QString& name, const QByteArray& text) {
+    QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(name)).path()));
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
 }
 
 } // namespace
@@ -101,6 +113,25 @@ private slots:
         QTest::newRow("size") << Change([](const QDir& d) { save(d, "b.png", fixture(5)); })
                               << QStringList{"b.png: size differs: committed 6 x 4, generated "
                                              "6 x 5"};
+        QTest::newRow("missing in a subfolder")
+            << Change([](const QDir& d) { QVERIFY(QFile::remove(d.filePath("sub/d.png"))); })
+            << QStringList{"sub/d.png: committed, but the generator did not write it"};
+        QTest::newRow("drawing numbers within tolerance") << Change([](const QDir& d) {
+            write(d, "sub/c.svg", QByteArray(kDrawing).replace("1.5", "1.504"));
+        }) << QStringList();
+        QTest::newRow("drawing number off")
+            << Change([](const QDir& d) {
+                   write(d, "sub/c.svg", QByteArray(kDrawing).replace("1.5", "1.6"));
+               })
+            << QStringList{"sub/c.svg: the drawings differ at character 27: committed «1.5 2.25 L "
+                           "3 4\"/></svg> », generated «1.6 2.25 L 3 4\"/></svg> »"};
+        QTest::newRow("drawing text changed")
+            << Change([](const QDir& d) {
+                   write(d, "sub/c.svg", QByteArray(kDrawing).replace("path", "line"));
+               })
+            << QStringList{"sub/c.svg: the drawings differ at character 14: committed «\"><path "
+                           "d=\"M 1.5 2.25 L 3 4\"/></svg> », generated «\"><line d=\"M 1.5 "
+                           "2.25 L 3 4\"/></svg> »"};
     }
     void tolerance() {
         QFETCH(Change, change);
@@ -112,6 +143,8 @@ private slots:
         for (const QDir& dir : {committed, generated}) {
             save(dir, "a.png", fixture());
             save(dir, "b.png", fixture());
+            save(dir, "sub/d.png", fixture());
+            write(dir, "sub/c.svg", kDrawing);
         }
         change(generated);
         const artcompare::FolderReport report =

@@ -1,6 +1,10 @@
 #include "artcompare.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -32,9 +36,36 @@ QString hex(QRgb c) {
     return QStringLiteral("#%1").arg(c, 8, 16, QLatin1Char('0'));
 }
 
+// Every file of the folder and its subfolders, named relative to it.
 QSet<QString> fileNames(const QString& dir) {
-    const QStringList names = QDir(dir).entryList(QDir::Files);
-    return QSet<QString>(names.begin(), names.end());
+    const QDir root(dir);
+    QSet<QString> names;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.insert(root.relativeFilePath(it.next()));
+    return names;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Compares one drawing (SVG text) present in both folders; returns the problem,
+// if any.
+QString compareDrawing(const QString& name, const QString& committedDir,
+                       const QString& generatedDir) {
+    const QString committed = QString::fromUtf8(readAll(QDir(committedDir).filePath(name)));
+    const QString generated = QString::fromUtf8(readAll(QDir(generatedDir).filePath(name)));
+    const DrawingDiff diff = compareDrawings(committed, generated);
+    if (diff.same)
+        return QString();
+    return QStringLiteral("%1: the drawings differ at character %2: committed «%3», generated "
+                          "«%4»")
+        .arg(name)
+        .arg(diff.at)
+        .arg(committed.mid(diff.at, 40).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+             generated.mid(diff.at, 40).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 // Compares one picture present in both folders; returns the problem, if any.
@@ -60,8 +91,8 @@ QString comparePicture(const QString& name, const QString& committedDir,
     if (diff.off == 0)
         return QString();
     const QString diffPath = QDir(diffDir).filePath(name);
-    const bool written =
-        QDir().mkpath(diffDir) && differencePicture(committed, generated).save(diffPath, "PNG");
+    const bool written = QDir().mkpath(QFileInfo(diffPath).path()) &&
+                         differencePicture(committed, generated).save(diffPath, "PNG");
     return QStringLiteral("%1: %2 of %3 pixels off; worst at (%4, %5): committed %6, "
                           "generated %7; difference picture %8")
         .arg(name)
@@ -74,6 +105,36 @@ QString comparePicture(const QString& name, const QString& committedDir,
 }
 
 } // namespace
+
+DrawingDiff compareDrawings(const QString& committed, const QString& generated) {
+    static const QRegularExpression number(QStringLiteral(R"(-?\d+(?:\.\d+)?)"));
+    DrawingDiff diff;
+    qsizetype a = 0;
+    qsizetype b = 0;
+    while (a < committed.size() || b < generated.size()) {
+        const QRegularExpressionMatch ma = number.match(committed, a);
+        const QRegularExpressionMatch mb = number.match(generated, b);
+        const qsizetype endA = ma.hasMatch() ? ma.capturedStart() : committed.size();
+        const qsizetype endB = mb.hasMatch() ? mb.capturedStart() : generated.size();
+        // The text between the numbers must agree exactly.
+        if (QStringView(committed).mid(a, endA - a) != QStringView(generated).mid(b, endB - b) ||
+            ma.hasMatch() != mb.hasMatch()) {
+            diff.same = false;
+            diff.at = a;
+            return diff;
+        }
+        if (!ma.hasMatch())
+            break;
+        if (std::abs(ma.captured().toDouble() - mb.captured().toDouble()) > kDrawingTolerance) {
+            diff.same = false;
+            diff.at = ma.capturedStart();
+            return diff;
+        }
+        a = ma.capturedEnd();
+        b = mb.capturedEnd();
+    }
+    return diff;
+}
 
 PixelDiff comparePixels(const QImage& committed, const QImage& generated) {
     PixelDiff diff;
@@ -140,7 +201,9 @@ FolderReport compareFolders(const QString& committedDir, const QString& generate
         } else {
             ++report.compared;
             const QString problem =
-                comparePicture(name, committedDir, generatedDir, diffDir, report);
+                name.endsWith(QLatin1String(".svg"))
+                    ? compareDrawing(name, committedDir, generatedDir)
+                    : comparePicture(name, committedDir, generatedDir, diffDir, report);
             if (!problem.isEmpty())
                 report.problems << problem;
         }

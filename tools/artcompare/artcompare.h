@@ -32,6 +32,17 @@ PixelDiff comparePixels(const QImage& committed, const QImage& generated);
 // within the tolerance pale yellow, colour beyond it red, any change of alpha blue.
 QImage differencePicture(const QImage& committed, const QImage& generated);
 
+// Drawings (SVG text) agree when everything but their numbers is the same and every
+// number is within this much of its counterpart: the numbers come from floating-point
+// geometry, whose last digits may differ between processors.
+inline constexpr double kDrawingTolerance = 0.01;
+
+struct DrawingDiff {
+    bool same = true;
+    qsizetype at = 0; // where the committed text first differs
+};
+DrawingDiff compareDrawings(const QString& committed, const QString& generated);
+
 struct FolderReport {
     QStringList problems;    // one line for each, empty when the folders agree
     int compared = 0;        // pictures present in both folders
@@ -39,9 +50,10 @@ struct FolderReport {
     qint64 pixelsNearby = 0; // all such pixels
 };
 
-// Compares every file of two folders: the same names, the same sizes, pixels within the
-// tolerance. Writes a difference picture, named like the picture, into `diffDir` for each
-// picture whose pixels are off.
+// Compares every file of two folders and their subfolders: the same names; pictures of the
+// same sizes with pixels within the tolerance; drawings (.svg) as above. Writes a
+// difference picture, named like the picture, into `diffDir` for each picture whose pixels
+// are off.
 FolderReport compareFolders(const QString& committedDir, const QString& generatedDir,
                             const QString& diffDir);
 
