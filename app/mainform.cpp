@@ -166,8 +166,9 @@ void TMainBox::FormCreate() {
 
     // The music and the sound switch.
     guard([this] { m_services.music->open(MusicFile); });
-    m_services.music->onFinished = [this] {
-        guard([this] { MediaPlayerNotify(); });
+    m_services.music->onNotify = [this](NotifyValue value) {
+        if (value == NotifyValue::Successful)
+            guard([this] { MediaPlayerNotify(); });
     };
     if (m_services.capture->count() == 0) {
         MusBox->setChecked(false);
