@@ -21,6 +21,7 @@ void TRxGIFAnimator::setFrameIndex(int index) {
         return;
     m_index = index;
     update();
+    emit frameChanged(m_index);
 }
 
 void TRxGIFAnimator::setAnimate(bool on) {
@@ -38,6 +39,7 @@ void TRxGIFAnimator::step() {
         return;
     m_index = (m_index + 1) % int(m_frames.size());
     update();
+    emit frameChanged(m_index);
 }
 
 bool TRxGIFAnimator::isRunning() const {

@@ -37,6 +37,10 @@ public:
     // Whether the timer is running.
     bool isRunning() const;
 
+signals:
+    // Another frame is shown.
+    void frameChanged(int index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     QSize sizeHint() const override;

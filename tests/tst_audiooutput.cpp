@@ -1,13 +1,18 @@
 // Sound that really reaches an output: a private PulseAudio server with a
-// null sink whose monitor is recorded. The music plays, a pause silences it,
-// the resume brings it back from where it stopped; the cues sound, a missing
-// one gives the program's chime, and a new cue cuts off the old. The count
-// of capture devices sees the server's source and none of SDL's stand-ins.
+// null sink whose monitor is recorded. The main window's music plays, its
+// switch silences it, a second click brings it back from where it stopped;
+// the cues sound, a missing one gives the program's chime, and a new cue cuts
+// off the old. The count of capture devices sees the server's source and
+// none of SDL's stand-ins.
+#include "app/mainform.h"
+#include "app/program.h"
 #include "midifixture.h"
 #include "platform/mediaplayer.h"
 #include "platform/sounddevice.h"
 #include "soundserver.h"
+#include "testsupport.h"
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -80,38 +85,46 @@ private slots:
         QCOMPARE(dummy, 0);
     }
 
-    void musicPausesAndComesBackWhereItStopped() {
-        QTemporaryDir dir;
-        QFile file(dir.filePath("plain.mid"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lowThenHigh());
-        file.close();
+    void switchSilencesTheMusicAndBringsItBack() {
         SoundDevice device;
         TMediaPlayer player(&device);
-        player.open(file.fileName());
-        player.play();
+        SdlCaptureDevices capture;
+        DataFiles files = standardDataFiles();
+        files["plain.mid"] = lowThenHigh();
+        TestProgram program(files, [&](FakeServices& f) {
+            f.services.music = &player;
+            f.services.capture = &capture;
+        });
+        auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+        QVERIFY(musBox->isEnabled());
+        MainBox->show();
         QTRY_VERIFY_WITH_TIMEOUT(player.position() > 3 * fixture::TicksPerSecond, 15000);
         auto heard = recordUntil(*server, 0.5, loud);
         qInfo("playing: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(loud(heard));
         QVERIFY(toneLevel(heard, High) > 10 * toneLevel(heard, Low));
 
-        player.pause();
+        musBox->click();
         heard = recordUntil(*server, 0.3, silent);
-        qInfo("paused: %.1f dBFS", decibels(rmsOf(heard)));
+        qInfo("switched off: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(silent(heard));
         const int paused = player.position();
         QTest::qWait(300);
         QCOMPARE(player.position(), paused);
 
-        player.resume();
+        // Back from where it stopped: the high notes, not the low ones of the
+        // beginning.
+        musBox->click();
         heard = recordUntil(*server, 0.5, loud);
-        qInfo("resumed: %.1f dBFS", decibels(rmsOf(heard)));
+        qInfo("switched on: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(loud(heard));
         QVERIFY(toneLevel(heard, High) > 10 * toneLevel(heard, Low));
         QVERIFY(player.position() >= paused);
-        player.close();
+
+        MainBox->close();
+        QVERIFY(!player.isOpen());
         QVERIFY(device.settle(5000));
+        QVERIFY(silent(recordUntil(*server, 0.3, silent)));
     }
 
     void cuesSoundAndCutEachOtherOff() {
@@ -135,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAudioOutput)
+QTEST_MAIN(TestAudioOutput)
 #include "tst_audiooutput.moc"
