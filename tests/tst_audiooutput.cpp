@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -77,7 +78,12 @@ private slots:
     void cleanupTestCase() { server.reset(); }
 
     void captureDevicesOfRealDriversOnly() {
+        struct sigaction before = {}, after = {};
+        sigaction(SIGTERM, nullptr, &before);
         QVERIFY(SdlCaptureDevices().count() >= 1);
+        // SDL leaves the end of the session to the program.
+        sigaction(SIGTERM, nullptr, &after);
+        QVERIFY(after.sa_handler == before.sa_handler);
         // SDL's dummy driver invents a capture device; it counts as none.
         qputenv("SDL_AUDIODRIVER", "dummy");
         const int dummy = SdlCaptureDevices().count();
