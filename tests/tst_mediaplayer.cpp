@@ -329,7 +329,8 @@ private slots:
         int ends = 0;
         bool onGuiThread = true;
         player.onNotify = [&](NotifyValue value) {
-            onGuiThread = onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+            onGuiThread =
+                onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
             if (value != NotifyValue::Successful)
                 return;
             if (++ends < 3) {
