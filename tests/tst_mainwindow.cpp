@@ -414,6 +414,7 @@ private slots:
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
         QFile::remove(program.path("Log.txt"));
         QDir(program.dir()).mkdir("Log.txt");
+        QVERIFY_THROWS_EXCEPTION(VError, program.state.LogBox.append("23.03.2004  1:02:03", "1"));
         MainBox->close();
         QVERIFY(MainBox->isVisible());
         QCOMPARE(program.fakes.music.calls, QStringList{"open plain.mid"});
