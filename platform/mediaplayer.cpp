@@ -1,20 +1,15 @@
 #include "mediaplayer.h"
 
+#include "fileio.h"
 #include "midifile.h"
 #include "quietaudio.h"
 #include "verror.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,51 +23,8 @@ constexpr qint64 LargestPiece = 16 * 1024 * 1024;
 constexpr int RingOutFrames = 3 * MidiEngine::SampleRate;
 
 VError cannotOpen(const QString& path, const QString& why) {
-    return VError(QStringLiteral("Не удается открыть музыку \"%1\": %2").arg(path, why));
-}
-
-QString systemError(int code) {
-    if (code == ENOENT)
-        return QStringLiteral("файла нет");
-    if (code == EACCES)
-        return QStringLiteral("нет доступа к файлу");
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// Reads a regular file whole without ever blocking on a pipe or a device:
-// the path is opened without waiting and refused unless it is a plain file.
-QByteArray readPiece(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw cannotOpen(path, systemError(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
-        throw cannotOpen(path, systemError(errno));
-    if (S_ISDIR(info.st_mode))
-        throw cannotOpen(path, QStringLiteral("это папка, а не файл"));
-    if (!S_ISREG(info.st_mode))
-        throw cannotOpen(path, QStringLiteral("это не обычный файл"));
-    if (info.st_size > LargestPiece)
-        throw cannotOpen(path, QStringLiteral("файл слишком велик для MIDI-файла"));
-    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw cannotOpen(path, systemError(errno));
-        if (n == 0)
-            break;
-        done += n;
-    }
-    bytes.truncate(done);
-    return bytes;
+    return VError(
+        QStringLiteral("Не удается открыть музыку \"%1\": %2").arg(fullPathOf(path), why));
 }
 
 } // namespace
@@ -220,12 +172,16 @@ QString TMediaPlayer::soundFontPath() {
 
 void TMediaPlayer::open(const QString& fileName) {
     close();
-    const QString path = QDir::current().absoluteFilePath(fileName);
-    const QByteArray piece = readPiece(path);
+    // A file that cannot be read fails like every data file of the program;
+    // one that is read but is no piece to play, in words of its own.
+    const fileio::ReadResult read = fileio::readFile(fileName, LargestPiece);
+    if (!read.toEnd)
+        throw cannotOpen(fileName, QStringLiteral("файл слишком велик для MIDI-файла"));
+    const QByteArray& piece = read.bytes;
     MidiSummary summary;
     QString problem;
     if (!readMidiSummary(piece, &summary, &problem))
-        throw cannotOpen(path, problem);
+        throw cannotOpen(fileName, problem);
     auto engine = std::make_shared<MidiEngine>(piece, summary.lengthTicks, soundFontPath());
     // The report comes on the rendering thread; the player takes it up on
     // its own. close() removes the listener before the player can go away.

@@ -96,7 +96,7 @@ public:
 
     // The piece is read whole, checked and loaded; any fault throws VError
     // with a text for the user. A path that is not a regular file (a folder,
-    // a pipe, a device) is refused without being read.
+    // a pipe, a device) is refused without waiting on it.
     void open(const QString& fileName) override;
     bool isOpen() const override { return m_engine != nullptr; }
     void play() override;

@@ -23,7 +23,7 @@ public:
 
 // How a play ended: played to its end, replaced by a newer play, or cut
 // short by a pause, a stop or a close.
-enum class NotifyValue { Successful, Superseded, Aborted, Failure };
+enum class NotifyValue { Successful, Superseded, Aborted };
 
 // The background music player. Every command on a closed player does
 // nothing.

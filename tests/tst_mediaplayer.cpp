@@ -244,29 +244,23 @@ private slots:
 
     void openRefuses_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing"
-                                 << "файла нет";
-        QTest::newRow("folder") << "folder"
-                                << "это папка, а не файл";
-        QTest::newRow("pipe") << "pipe"
-                              << "это не обычный файл";
-        QTest::newRow("device") << "device"
-                                << "это не обычный файл";
-        QTest::newRow("empty") << "empty"
-                               << "файл пуст";
-        QTest::newRow("text") << "text"
-                              << "это не MIDI-файл";
-        QTest::newRow("cut short") << "cut"
-                                   << "файл поврежден";
-        QTest::newRow("no notes") << "silent"
-                                  << "в нем нет ни одной ноты";
-        QTest::newRow("SMPTE time") << "smpte"
-                                    << "время в файле задано кадрами SMPTE, такой файл не играется";
+        QTest::addColumn<QString>("message");
+        const QString file = QStringLiteral("Cannot open file \"%1\". ");
+        const QString piece = QStringLiteral("Не удается открыть музыку \"%1\": ");
+        QTest::newRow("missing") << "missing" << file + "No such file or directory";
+        QTest::newRow("folder") << "folder" << file + "Is a directory";
+        QTest::newRow("pipe") << "pipe" << file + "Not a regular file but a named pipe";
+        QTest::newRow("device") << "device" << file + "Not a regular file but a device";
+        QTest::newRow("empty") << "empty" << piece + "файл пуст";
+        QTest::newRow("text") << "text" << piece + "это не MIDI-файл";
+        QTest::newRow("cut short") << "cut" << piece + "файл поврежден";
+        QTest::newRow("no notes") << "silent" << piece + "в нем нет ни одной ноты";
+        QTest::newRow("SMPTE time")
+            << "smpte" << piece + "время в файле задано кадрами SMPTE, такой файл не играется";
     }
     void openRefuses() {
         QFETCH(QString, kind);
-        QFETCH(QString, reason);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         QString path = dir.filePath("plain.mid");
         QByteArray smpte = fixture::shortPiece();
@@ -287,14 +281,17 @@ private slots:
             path = "/dev/zero";
         else if (contents.contains(kind))
             writePiece(dir, contents[kind], "plain.mid");
+        // Opened by its bare name, as the main window does.
+        QDir::setCurrent(QFileInfo(path).absolutePath());
         TMediaPlayer player;
         QString text;
         try {
-            player.open(path);
+            player.open(QFileInfo(path).fileName());
         } catch (const VError& e) {
             text = e.text();
         }
-        QCOMPARE(text, QStringLiteral("Не удается открыть музыку \"%1\": %2").arg(path, reason));
+        QDir::setCurrent(QDir::tempPath());
+        QCOMPARE(text, message.arg(path));
         QVERIFY(!player.isOpen());
     }
 
