@@ -1,26 +1,22 @@
 #include "sounddevice.h"
 
+#include "fileio.h"
 #include "quietaudio.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <fcntl.h>
 #include <functional>
 #include <mutex>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,30 +41,16 @@ bool startSdlAudio() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// Reads a regular file whole; a pipe, a device or a folder gives nothing, and
-// nothing blocks.
-std::vector<unsigned char> readRegularFile(const QString& path) {
-    std::vector<unsigned char> bytes;
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return bytes;
-    struct stat info = {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= LargestCue) {
-        bytes.resize(size_t(info.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += size_t(n);
-        }
-        bytes.resize(done);
+// The cue file's bytes; empty when it cannot be read (without waiting on a
+// pipe or a device) or is too large for a cue.
+QByteArray readCue(const QString& path) {
+    try {
+        fileio::ReadResult read = fileio::readFile(path, LargestCue);
+        if (read.toEnd)
+            return read.bytes;
+    } catch (const VError&) {
     }
-    ::close(fd);
-    return bytes;
+    return QByteArray();
 }
 
 // The program's own chime for a cue whose file cannot be played: two soft
@@ -141,10 +123,10 @@ public:
     void playCue(const QString& path) {
         if (!openDevice())
             return;
-        const std::vector<unsigned char> bytes = readRegularFile(path);
+        const QByteArray bytes = readCue(path);
         Mix_Chunk* chunk = nullptr;
-        if (!bytes.empty())
-            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        if (!bytes.isEmpty())
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
         Mix_HaltChannel(CueChannel);
         if (m_cue)
             Mix_FreeChunk(m_cue);
