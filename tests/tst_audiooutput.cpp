@@ -144,10 +144,11 @@ private slots:
         qInfo("temple.wav: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(loud(heard));
         // The bell would ring for seconds more; the chime of a missing file
-        // replaces it and is over within a quarter of a second.
+        // replaces it and is over within a quarter of a second, so silence
+        // comes well before the bell's own end.
         cues.play("no such cue.wav");
         QVERIFY(device.settle(5000));
-        heard = recordUntil(*server, 0.3, silent, 3000);
+        heard = recordUntil(*server, 0.3, silent, 1500);
         qInfo("after the chime: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(silent(heard));
         QVERIFY(device.isOpen());
