@@ -7,10 +7,11 @@
 #include "platform/desktop.h"
 #include "platform/help.h"
 #include "platform/look.h"
-#include "platform/nosound.h"
+#include "platform/mediaplayer.h"
 #include "platform/printing.h"
 #include "platform/randomsource.h"
 #include "platform/session.h"
+#include "platform/sounddevice.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,9 +32,11 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTranslator);
     installFontSubstitutions();
 
-    NoSoundCues cues;
-    NoMusic music;
-    NoCaptureDevices capture;
+    // The device outlives the player and the cues that use it.
+    SoundDevice device;
+    DeviceCues cues(device);
+    TMediaPlayer music(&device);
+    SdlCaptureDevices capture;
     QtAnimator animator;
     QtMessageBoxes messages;
     DesktopShell shell;

@@ -5,6 +5,7 @@
 #include "journal/journal.h"
 #include "platform/clock.h"
 #include "platform/form.h"
+#include "platform/gifanimator.h"
 #include "platform/guard.h"
 #include "platform/look.h"
 #include "platform/randomsource.h"
@@ -62,6 +63,11 @@ TMainBox::TMainBox(Services& services, RunState& state)
         this, [this] { close(); }, [this] { sessionEnding(); });
 
     guard([this] { FormCreate(); });
+}
+
+TMainBox::~TMainBox() {
+    // The player outlives the window; its late notifications find no one.
+    m_services.music->onNotify = nullptr;
 }
 
 TSpeedButton* TMainBox::addToolButton(const char* name, const char* picture, const QString& hint,
@@ -132,11 +138,18 @@ void TMainBox::createPicture() {
 
 void TMainBox::createSoundSwitch() {
     const QString hint = QStringLiteral("Включить/выключить звук");
-    Animator2 = new QLabel(this);
+    // The loudspeaker beside the switch: five frames of a tenth of a second,
+    // moving from the start while the switch is on.
+    Animator2 = new TRxGIFAnimator(this);
     Animator2->setObjectName(QStringLiteral("Animator2"));
     Animator2->setGeometry(8, 486, 20, 19);
-    Animator2->setPixmap(artPixmap(QStringLiteral("speaker_0")));
+    QList<QPixmap> frames;
+    for (int i = 0; i < 5; ++i)
+        frames << artPixmap(QStringLiteral("speaker_%1").arg(i));
+    Animator2->setFrames(frames);
+    Animator2->setFrameDelay(100);
     Animator2->setToolTip(hint);
+    Animator2->setAnimate(true);
 
     MusBox = new QCheckBox(this);
     MusBox->setObjectName(QStringLiteral("MusBox"));
@@ -145,6 +158,12 @@ void TMainBox::createSoundSwitch() {
     // The switch sits on a dark shadow-coloured ground, like a small inlay.
     MusBox->setAutoFillBackground(true);
     setColour(MusBox, QPalette::Window, QColor(0x69, 0x69, 0x69));
+    // Disabled, it is plainly greyed, not a white box left unticked: a grey
+    // face inside a lighter grey edge.
+    QPalette greyed = MusBox->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::Base, ToolkitSilver);
+    greyed.setColor(QPalette::Disabled, QPalette::Window, QColor(0xB4, 0xB4, 0xB4));
+    MusBox->setPalette(greyed);
     MusBox->setToolTip(hint);
     MusBox->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(MusBox);
@@ -164,21 +183,39 @@ void TMainBox::FormCreate() {
     m_startDirectory = QDir::currentPath();
     m_services.random->seed(m_services.clock->counter());
 
-    // The music and the sound switch.
-    guard([this] { m_services.music->open(MusicFile); });
-    m_services.music->onFinished = [this] {
-        guard([this] { MediaPlayerNotify(); });
+    // The music and the sound switch. A piece that cannot be played is
+    // reported once and the run goes on without sound; so does a machine
+    // without a recording device, in silence.
+    m_services.music->onNotify = [this](NotifyValue value) {
+        if (value == NotifyValue::Successful)
+            guard([this] { MediaPlayerNotify(); });
     };
-    if (m_services.capture->count() == 0) {
-        MusBox->setChecked(false);
-        MusBox->setEnabled(false);
-    }
+    if (openMusic() && m_services.capture->count() == 0)
+        silenceForGood();
 
     // The three loads are independent: a file that fails is reported and the
     // others still load.
     loadList(m_state.Texts.TellBox, StandardFile);
     loadList(m_state.Texts.TellBox1, CommentaryFile);
     guard([this] { m_state.LogBox.open(QDir(m_startDirectory).filePath(JournalFileName)); });
+}
+
+bool TMainBox::openMusic() {
+    bool opened = false;
+    guard([this, &opened] {
+        m_services.music->open(MusicFile);
+        opened = true;
+    });
+    if (!opened)
+        silenceForGood();
+    return opened;
+}
+
+// The switch turned off as by the user, then greyed for the rest of the run:
+// the indicator stands on the frame it shows, frame 0 at start.
+void TMainBox::silenceForGood() {
+    MusBox->setChecked(false);
+    MusBox->setEnabled(false);
 }
 
 void TMainBox::loadList(LineList& list, const QString& fileName) {
@@ -236,11 +273,15 @@ void TMainBox::ExitButtonClick() {
 }
 
 void TMainBox::MusBoxClick() {
-    m_state.Sound.setOn(MusBox->isChecked());
+    const bool on = MusBox->isChecked();
+    m_state.Sound.setOn(on);
+    Animator2->setAnimate(on);
+    // Once the music has been released at the close, the switch moves only
+    // the indicator and the cues.
     MusicPlayer& music = *m_services.music;
     if (!music.isOpen())
         return;
-    if (MusBox->isChecked())
+    if (on)
         music.resume();
     else
         music.pause();
@@ -281,11 +322,9 @@ bool TMainBox::FormCloseQuery() {
     if (m_saveFailed)
         return true;
     m_saveFailed = true;
-    guard([this] {
-        m_services.music->open(MusicFile);
-        if (MusBox->isChecked())
-            m_services.music->play();
-    });
+    // The music comes back while the window stays, unless the run is silent.
+    if (MusBox->isEnabled() && openMusic() && MusBox->isChecked())
+        m_services.music->play();
     return false;
 }
 

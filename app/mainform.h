@@ -11,6 +11,7 @@
 class LineList;
 class QCheckBox;
 class QLabel;
+class TRxGIFAnimator;
 class TSpeedButton;
 struct RunState;
 
@@ -20,6 +21,7 @@ public:
     // Loads the interpretations and the journal of `state` and drives its
     // sound switch; opens the other windows of the program.
     TMainBox(Services& services, RunState& state);
+    ~TMainBox() override;
 
     const QString& startDirectory() const { return m_startDirectory; }
 
@@ -57,6 +59,8 @@ private:
     void createSoundSwitch();
     TSpeedButton* addToolButton(const char* name, const char* picture, const QString& hint, int x);
     void loadList(LineList& list, const QString& fileName);
+    bool openMusic();
+    void silenceForGood();
     void releaseMusic();
 
     Services& m_services;
@@ -78,6 +82,6 @@ private:
     TSpeedButton* BookBut = nullptr;
     QWidget* ToolBar1 = nullptr;
     QLabel* Image1 = nullptr;
-    QLabel* Animator2 = nullptr;
+    TRxGIFAnimator* Animator2 = nullptr;
     QCheckBox* MusBox = nullptr;
 };

@@ -21,7 +21,12 @@ public:
     virtual void play(const QString& fileName) = 0;
 };
 
-// The background music player.
+// How a play ended: played to its end, replaced by a newer play, or cut
+// short by a pause, a stop or a close.
+enum class NotifyValue { Successful, Superseded, Aborted };
+
+// The background music player. Every command on a closed player does
+// nothing.
 class MusicPlayer {
 public:
     virtual ~MusicPlayer() = default;
@@ -29,14 +34,14 @@ public:
     virtual void open(const QString& fileName) = 0;
     virtual bool isOpen() const = 0;
     virtual void play() = 0;   // from the current position (from the start when at the end)
-    virtual void pause() = 0;  // keeps the position
-    virtual void resume() = 0; // continues a paused play
-    virtual void rewind() = 0; // back to the beginning
+    virtual void pause() = 0;  // playing: pauses, keeping the position; paused: resumes
+    virtual void resume() = 0; // continues a paused play; stopped: plays from the position
+    virtual void rewind() = 0; // back to the beginning, stopped
     virtual void stop() = 0;
     virtual void close() = 0;
-    // Called on the GUI thread when the piece has been played to its end
-    // (not when a play was paused or stopped).
-    std::function<void()> onFinished;
+    // The end of every play and resume, called on the GUI thread some time
+    // after it: Successful only when the piece was played to its end.
+    std::function<void(NotifyValue)> onNotify;
 };
 
 // Number of sound-recording devices; zero means a machine without sound.

@@ -29,7 +29,7 @@ struct FakeMusic : MusicPlayer {
     void stop() override { calls << QStringLiteral("stop"); }
     void close() override;
     // The piece has played to its end.
-    void finish() { onFinished(); }
+    void finish() { onNotify(NotifyValue::Successful); }
 };
 
 struct FakeCapture : CaptureDevices {

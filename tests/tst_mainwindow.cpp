@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "app/program.h"
 #include "info/links.h"
+#include "platform/gifanimator.h"
 #include "platform/speedbutton.h"
 #include "platform/verror.h"
 #include "testsupport.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -75,7 +77,9 @@ private slots:
         hover(child<TSpeedButton>(MainBox, "BookBut"), true);
         QCOMPARE(edgesOf(child<TSpeedButton>(MainBox, "BookBut")), QStringLiteral("raised"));
         hover(child<TSpeedButton>(MainBox, "BookBut"), false);
-        QCOMPARE(child<QLabel>(MainBox, "Animator2")->geometry(), QRect(8, 486, 20, 19));
+        QCOMPARE(child<TRxGIFAnimator>(MainBox, "Animator2")->geometry(), QRect(8, 486, 20, 19));
+        QCOMPARE(child<TRxGIFAnimator>(MainBox, "Animator2")->frameCount(), 5);
+        QCOMPARE(child<TRxGIFAnimator>(MainBox, "Animator2")->frameDelay(), 100);
         QCOMPARE(child<QCheckBox>(MainBox, "MusBox")->geometry(), QRect(32, 488, 14, 14));
         QVERIFY(child<QCheckBox>(MainBox, "MusBox")->isChecked());
 
@@ -125,14 +129,71 @@ private slots:
 
     void noCaptureDeviceDisablesSound() {
         TestProgram program(standardDataFiles(), [](FakeServices& f) { f.capture.devices = 0; });
-        QVERIFY(!child<QCheckBox>(MainBox, "MusBox")->isChecked());
-        QVERIFY(!child<QCheckBox>(MainBox, "MusBox")->isEnabled());
+        auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+        auto* indicator = child<TRxGIFAnimator>(MainBox, "Animator2");
+        QVERIFY(!musBox->isChecked());
+        QVERIFY(!musBox->isEnabled());
+        QCOMPARE(indicator->frameIndex(), 0);
+        QVERIFY(!indicator->isRunning());
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
         QVERIFY(!program.fakes.music.calls.contains("play"));
         program.state.Sound.playCue("temple.wav");
         QVERIFY(program.fakes.cues.played.isEmpty());
+        // Greyed: a grey face, where a switch merely turned off is white.
+        const QPoint centre(7, 7);
+        const QColor greyed = musBox->grab().toImage().pixelColor(centre);
+        musBox->setEnabled(true);
+        const QColor unticked = musBox->grab().toImage().pixelColor(centre);
+        musBox->setEnabled(false);
+        QCOMPARE(unticked, QColor(Qt::white));
+        QVERIFY2(greyed.value() < 0xD8 && greyed.saturation() < 16, qPrintable(greyed.name()));
+        saveShot(MainBox, "main_silent");
         MainBox->close();
+    }
+
+    void indicatorMovesWithTheSwitch() {
+        TestProgram program;
+        showMain();
+        auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+        auto* indicator = child<TRxGIFAnimator>(MainBox, "Animator2");
+        QVERIFY(indicator->isRunning());
+        QTRY_VERIFY(indicator->frameIndex() >= 2);
+        musBox->click();
+        QVERIFY(!indicator->isRunning());
+        const int frozen = indicator->frameIndex();
+        QTest::qWait(250);
+        QCOMPARE(indicator->frameIndex(), frozen);
+        // On again, it goes on from the frame it stood on.
+        QSignalSpy shown(indicator, &TRxGIFAnimator::frameChanged);
+        musBox->click();
+        QVERIFY(indicator->isRunning());
+        QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first().first().toInt(), (frozen + 1) % 5);
+        MainBox->close();
+    }
+
+    // After the close sequence has released the music (the session ended but
+    // the journal could not be written, say), the switch still moves the
+    // indicator and the cues, and leaves the closed player alone.
+    void switchAfterTheMusicIsReleasedIsHarmless() {
+        TestProgram program;
+        showMain();
+        QTRY_VERIFY(program.fakes.music.calls.contains("play"));
+        MainBox->sessionEnding();
+        const QStringList released = program.fakes.music.calls;
+        QCOMPARE(released.mid(2), (QStringList{"stop", "close"}));
+        auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+        musBox->click();
+        QVERIFY(!program.state.Sound.isOn());
+        QVERIFY(!child<TRxGIFAnimator>(MainBox, "Animator2")->isRunning());
+        musBox->click();
+        QVERIFY(program.state.Sound.isOn());
+        QVERIFY(child<TRxGIFAnimator>(MainBox, "Animator2")->isRunning());
+        MainBox->close();
+        QVERIFY(!MainBox->isVisible());
+        QCOMPARE(program.fakes.music.calls, released);
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
     void loadsTheThreeLists() {
@@ -341,12 +402,23 @@ private slots:
         MainBox->close();
     }
 
+    // The piece that cannot be played is reported once; the run goes on in
+    // silence, and a later close that keeps the window does not try again.
     void musicThatCannotOpenIsReportedAndProgramRuns() {
         TestProgram program(standardDataFiles(), [](FakeServices& f) { f.music.failOpen = true; });
         QCOMPARE(program.fakes.messages.texts(), QStringList{"MIDI device not available."});
+        QVERIFY(!child<QCheckBox>(MainBox, "MusBox")->isChecked());
+        QVERIFY(!child<QCheckBox>(MainBox, "MusBox")->isEnabled());
+        QVERIFY(!child<TRxGIFAnimator>(MainBox, "Animator2")->isRunning());
         showMain();
         QTRY_COMPARE(program.fakes.animator.calls.size(), 1);
-        QVERIFY(!program.fakes.music.calls.contains("play"));
+        QFile::remove(program.path("Log.txt"));
+        QDir(program.dir()).mkdir("Log.txt");
+        QVERIFY_THROWS_EXCEPTION(VError, program.state.LogBox.append("23.03.2004  1:02:03", "1"));
+        MainBox->close();
+        QVERIFY(MainBox->isVisible());
+        QCOMPARE(program.fakes.music.calls, QStringList{"open plain.mid"});
+        QCOMPARE(program.fakes.messages.boxes.size(), 2);
         MainBox->close();
         QVERIFY(!MainBox->isVisible());
     }

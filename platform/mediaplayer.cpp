@@ -1,0 +1,286 @@
+#include "mediaplayer.h"
+
+#include "fileio.h"
+#include "midifile.h"
+#include "quietaudio.h"
+#include "verror.h"
+
+#include <QFileInfo>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+
+namespace {
+
+// The synthesiser's output level: the shipped piece comes out near -22 dBFS
+// RMS with its peaks below -5 dBFS.
+constexpr double MusicGain = 2.5;
+// A MIDI piece is small; anything larger than this is not one.
+constexpr qint64 LargestPiece = 16 * 1024 * 1024;
+// After a pause the synthesiser is left to ring out for this long, then no
+// longer run until the music plays again.
+constexpr int RingOutFrames = 3 * MidiEngine::SampleRate;
+
+VError cannotOpen(const QString& path, const QString& why) {
+    return VError(
+        QStringLiteral("Не удается открыть музыку \"%1\": %2").arg(fullPathOf(path), why));
+}
+
+} // namespace
+
+MidiEngine::MidiEngine(const QByteArray& piece, qint64 lengthTicks, const QString& soundFont) {
+    silenceAudioLibraries();
+    m_length = int(qMin<qint64>(lengthTicks, std::numeric_limits<int>::max()));
+    m_settings = new_fluid_settings();
+    fluid_settings_setnum(m_settings, "synth.sample-rate", SampleRate);
+    fluid_settings_setnum(m_settings, "synth.gain", MusicGain);
+    // The notes that ring past the end go on into the beginning.
+    fluid_settings_setint(m_settings, "player.reset-synth", 0);
+    m_synth = new_fluid_synth(m_settings);
+    if (!m_synth) {
+        delete_fluid_settings(m_settings);
+        throw VError(QStringLiteral("Синтезатор не запускается"));
+    }
+    if (fluid_synth_sfload(m_synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
+        delete_fluid_synth(m_synth);
+        delete_fluid_settings(m_settings);
+        throw VError(
+            QStringLiteral("Не найден набор инструментов General MIDI \"%1\"").arg(soundFont));
+    }
+    m_player = new_fluid_player(m_synth);
+    fluid_player_add_mem(m_player, piece.constData(), size_t(piece.size()));
+}
+
+MidiEngine::~MidiEngine() {
+    delete_fluid_player(m_player);
+    delete_fluid_synth(m_synth);
+    delete_fluid_settings(m_settings);
+}
+
+void MidiEngine::post(Command command, quint64 play) {
+    std::lock_guard lock(m_commandLock);
+    m_commands.emplace_back(command, play);
+}
+
+void MidiEngine::setEndListener(std::function<void(quint64)> listener) {
+    std::lock_guard lock(m_listenerLock);
+    m_listener = std::move(listener);
+}
+
+void MidiEngine::applyCommands() {
+    std::vector<std::pair<Command, quint64>> commands;
+    {
+        std::lock_guard lock(m_commandLock);
+        commands.swap(m_commands);
+    }
+    for (const auto& [command, play] : commands) {
+        switch (command) {
+        case Command::Play:
+            // At the end of the piece a play starts from the beginning.
+            if (m_position.load() >= m_length.load()) {
+                fluid_player_seek(m_player, 0);
+                m_position = 0;
+            }
+            fluid_player_play(m_player);
+            m_playing = true;
+            m_play = play;
+            m_quietFrames = 0;
+            break;
+        case Command::Pause:
+        case Command::Stop:
+            // The sequencer keeps its place; the notes sounding are released.
+            if (m_playing)
+                fluid_player_stop(m_player);
+            m_playing = false;
+            break;
+        case Command::Rewind:
+            if (m_playing)
+                fluid_player_stop(m_player);
+            m_playing = false;
+            fluid_player_seek(m_player, 0);
+            m_position = 0;
+            break;
+        }
+    }
+}
+
+void MidiEngine::renderBlock() {
+    m_offset = 0;
+    if (!m_playing && m_quietFrames >= RingOutFrames) {
+        std::fill(std::begin(m_left), std::end(m_left), 0.0f);
+        std::fill(std::begin(m_right), std::end(m_right), 0.0f);
+        return;
+    }
+    fluid_synth_write_float(m_synth, Block, m_left, 0, 1, m_right, 0, 1);
+    if (!m_playing) {
+        m_quietFrames = fluid_synth_get_active_voice_count(m_synth) > 0 ? 0 : m_quietFrames + Block;
+        return;
+    }
+    // The sequencer has moved on during the block; its length is known once
+    // it has read the piece.
+    const int total = fluid_player_get_total_ticks(m_player);
+    if (total > 0)
+        m_length = total;
+    const int tick = fluid_player_get_current_tick(m_player);
+    m_position = std::min(tick, m_length.load());
+    if (tick < m_length.load())
+        return;
+    // The end of the piece: reported at once, not when the sequencer gives
+    // up a while later, so that the restart follows without a gap.
+    fluid_player_stop(m_player);
+    m_playing = false;
+    m_quietFrames = 0;
+    std::lock_guard lock(m_listenerLock);
+    if (m_listener)
+        m_listener(m_play);
+}
+
+void MidiEngine::render(float* left, float* right, int frames) {
+    applyCommands();
+    while (frames > 0) {
+        if (m_offset == Block)
+            renderBlock();
+        const int n = std::min(frames, Block - m_offset);
+        std::copy_n(m_left + m_offset, n, left);
+        std::copy_n(m_right + m_offset, n, right);
+        m_offset += n;
+        left += n;
+        right += n;
+        frames -= n;
+    }
+}
+
+TMediaPlayer::TMediaPlayer(MusicOutput* output, QObject* parent)
+    : QObject(parent), m_output(output) {}
+
+TMediaPlayer::~TMediaPlayer() {
+    close();
+}
+
+QString TMediaPlayer::soundFontPath() {
+    const char* const candidates[] = {
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/soundfonts/default.sf2",
+    };
+    for (const char* path : candidates)
+        if (QFileInfo(QString::fromLatin1(path)).isFile())
+            return QString::fromLatin1(path);
+    return QString::fromLatin1(candidates[0]);
+}
+
+void TMediaPlayer::open(const QString& fileName) {
+    close();
+    // A file that cannot be read fails like every data file of the program;
+    // one that is read but is no piece to play, in words of its own.
+    const fileio::ReadResult read = fileio::readFile(fileName, LargestPiece);
+    if (!read.toEnd)
+        throw cannotOpen(fileName, QStringLiteral("файл слишком велик для MIDI-файла"));
+    const QByteArray& piece = read.bytes;
+    MidiSummary summary;
+    QString problem;
+    if (!readMidiSummary(piece, &summary, &problem))
+        throw cannotOpen(fileName, problem);
+    auto engine = std::make_shared<MidiEngine>(piece, summary.lengthTicks, soundFontPath());
+    // The report comes on the rendering thread; the player takes it up on
+    // its own. close() removes the listener before the player can go away.
+    engine->setEndListener([this](quint64 play) {
+        QMetaObject::invokeMethod(
+            this, [this, play] { endReached(play); }, Qt::QueuedConnection);
+    });
+    m_engine = std::move(engine);
+    m_division = summary.division;
+    m_mode = Mode::Stopped;
+}
+
+void TMediaPlayer::notifyLater(NotifyValue value) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, value] {
+            if (onNotify)
+                onNotify(value);
+        },
+        Qt::QueuedConnection);
+}
+
+void TMediaPlayer::endReached(quint64 play) {
+    // A play that was paused, stopped or replaced meanwhile has had its
+    // notification already.
+    if (play != m_play || m_mode != Mode::Playing)
+        return;
+    m_mode = Mode::Stopped;
+    if (onNotify)
+        onNotify(NotifyValue::Successful);
+}
+
+void TMediaPlayer::play() {
+    if (!m_engine)
+        return;
+    if (m_mode == Mode::Playing)
+        notifyLater(NotifyValue::Superseded);
+    // The sound device is opened only when there is something to hear.
+    if (m_output && !m_attached) {
+        m_output->attach(m_engine);
+        m_attached = true;
+    }
+    m_play = ++m_lastPlay;
+    m_mode = Mode::Playing;
+    m_engine->post(MidiEngine::Command::Play, m_play);
+}
+
+void TMediaPlayer::pause() {
+    if (m_mode == Mode::Paused) {
+        resume();
+        return;
+    }
+    if (m_mode != Mode::Playing)
+        return;
+    m_engine->post(MidiEngine::Command::Pause);
+    m_mode = Mode::Paused;
+    notifyLater(NotifyValue::Aborted);
+}
+
+void TMediaPlayer::resume() {
+    if (m_mode == Mode::Paused || m_mode == Mode::Stopped)
+        play();
+}
+
+void TMediaPlayer::rewind() {
+    if (!m_engine)
+        return;
+    if (m_mode == Mode::Playing)
+        notifyLater(NotifyValue::Aborted);
+    m_mode = Mode::Stopped;
+    m_engine->post(MidiEngine::Command::Rewind);
+}
+
+void TMediaPlayer::stop() {
+    if (!m_engine)
+        return;
+    if (m_mode == Mode::Playing)
+        notifyLater(NotifyValue::Aborted);
+    m_mode = Mode::Stopped;
+    m_engine->post(MidiEngine::Command::Stop);
+}
+
+void TMediaPlayer::close() {
+    if (!m_engine)
+        return;
+    stop();
+    m_engine->setEndListener({});
+    if (m_attached && m_output)
+        m_output->detach();
+    m_attached = false;
+    m_engine.reset();
+    m_mode = Mode::NotOpen;
+}
+
+void TMediaPlayer::render(float* left, float* right, int frames) {
+    if (m_engine) {
+        m_engine->render(left, right, frames);
+        return;
+    }
+    std::fill_n(left, frames, 0.0f);
+    std::fill_n(right, frames, 0.0f);
+}
