@@ -19,6 +19,19 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// Unicode values of every byte: the low half is ASCII.
+const std::array<char16_t, 256>& byteTable() {
+    static const auto table = [] {
+        std::array<char16_t, 256> t{};
+        for (int i = 0; i < 0x80; ++i)
+            t[i] = char16_t(i);
+        for (int i = 0; i < 128; ++i)
+            t[0x80 + i] = kHighHalf[i];
+        return t;
+    }();
+    return table;
+}
+
 // Reverse table from a Unicode value below 0x2200 (the highest in the code
 // page is 0x2122) to its byte; 0 marks a character the code page lacks.
 const std::array<unsigned char, 0x2200>& reverseTable() {
@@ -44,27 +57,35 @@ int byteFor(char16_t ch) {
 
 namespace cp1251 {
 
-QString decode(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out.append(QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]));
-    }
+QString decode(QByteArrayView bytes) {
+    const auto& table = byteTable();
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (const char c : bytes)
+        *to++ = table[static_cast<unsigned char>(c)];
     return out;
 }
 
-QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        const int b = byteFor(ch.unicode());
-        out.append(b < 0 ? '?' : static_cast<char>(b));
-    }
+QByteArray encode(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    encodeInto(text, out.data());
     return out;
 }
 
-bool canEncode(const QString& text) {
+char* encodeInto(QStringView text, char* to) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            *to++ = static_cast<char>(u);
+            continue;
+        }
+        const int b = byteFor(u);
+        *to++ = b < 0 ? '?' : static_cast<char>(b);
+    }
+    return to;
+}
+
+bool canEncode(QStringView text) {
     for (QChar ch : text) {
         if (byteFor(ch.unicode()) < 0)
             return false;

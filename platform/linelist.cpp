@@ -3,6 +3,8 @@
 #include "cp1251.h"
 #include "verror.h"
 
+#include <cstring>
+
 namespace {
 
 QString sizeText(qint64 bytes) {
@@ -20,32 +22,36 @@ const QString& LineList::at(qsizetype index) const {
 }
 
 QStringList LineList::splitText(const QByteArray& bytes) {
-    qsizetype end = bytes.indexOf('\0');
-    if (end < 0)
-        end = bytes.size();
+    const char* const begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    if (const void* zero = std::memchr(begin, '\0', size_t(bytes.size())))
+        end = static_cast<const char*>(zero);
     QStringList lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < end) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.append(cp1251::decode(bytes.mid(start, i - start)));
-            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
+    const char* from = begin;
+    for (const char* at = begin; at < end; ++at) {
+        const char c = *at;
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(cp1251::decode(QByteArrayView(from, at)));
+        if (c == '\r' && at + 1 < end && at[1] == '\n')
+            ++at;
+        from = at + 1;
     }
-    if (start < end)
-        lines.append(cp1251::decode(bytes.mid(start, end - start)));
+    if (from < end)
+        lines.append(cp1251::decode(QByteArrayView(from, end)));
     return lines;
 }
 
 QByteArray LineList::joinText(const QStringList& lines, qsizetype from) {
-    QByteArray out;
+    qsizetype size = 0;
+    for (qsizetype i = from; i < lines.size(); ++i)
+        size += lines.at(i).size() + 2;
+    QByteArray out(size, Qt::Uninitialized);
+    char* to = out.data();
     for (qsizetype i = from; i < lines.size(); ++i) {
-        out += cp1251::encode(lines.at(i));
-        out += "\r\n";
+        to = cp1251::encodeInto(lines.at(i), to);
+        *to++ = '\r';
+        *to++ = '\n';
     }
     return out;
 }
