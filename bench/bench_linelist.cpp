@@ -1,0 +1,139 @@
+// A line list of 100,000 lines loaded from and saved to a Windows-1251 file,
+// against reading and writing the same bytes with the plain system calls and
+// the same care (a new file beside the old one, synced, renamed over it).
+// Runs the two in turn and prints the medians and the median of the ratios.
+//
+//   bench_linelist [RUNS] [FOLDER]
+#include "platform/linelist.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Lines = 100000;
+
+// Journal entries and interpretation-like text lines, most of them Cyrillic.
+QStringList sampleLines() {
+    const QStringList words = {
+        QStringLiteral("Небо"),       QStringLiteral("над"),     QStringLiteral("горой,"),
+        QStringLiteral("вода"),       QStringLiteral("уходит"),  QStringLiteral("в"),
+        QStringLiteral("землю;"),     QStringLiteral("мудрый"),  QStringLiteral("ждет"),
+        QStringLiteral("перемен"),    QStringLiteral("и"),       QStringLiteral("не"),
+        QStringLiteral("торопится."), QStringLiteral("«Книга»"), QStringLiteral("—"),
+    };
+    QStringList lines;
+    lines.reserve(Lines);
+    for (int i = 0; i < Lines; ++i) {
+        switch (i % 4) {
+        case 0:
+            lines << QStringLiteral("%1.%2.2026  %3:%4:07")
+                         .arg(i % 28 + 1, 2, 10, QChar(u'0'))
+                         .arg(i % 12 + 1, 2, 10, QChar(u'0'))
+                         .arg(i % 24)
+                         .arg(i % 60, 2, 10, QChar(u'0'));
+            break;
+        case 1:
+            lines << QString::number(i % 64 + 1);
+            break;
+        default: {
+            QStringList line;
+            for (int w = 0; w < 4 + i % 9; ++w)
+                line << words.at((i * 7 + w * 3) % words.size());
+            lines << line.join(QLatin1Char(' '));
+        }
+        }
+    }
+    return lines;
+}
+
+double ms(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QByteArray readBytes(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QByteArray bytes(lseek(fd, 0, SEEK_END), Qt::Uninitialized);
+    qsizetype used = 0;
+    while (used < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + used, size_t(bytes.size() - used), used);
+        if (n <= 0)
+            break;
+        used += n;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void writeBytes(const QByteArray& path, const QByteArray& bytes) {
+    const QByteArray temp = path + ".new";
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const char* data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n <= 0)
+            break;
+        data += n;
+        left -= size_t(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.constData(), path.constData());
+    const int dir = ::open(QFile::encodeName(QFileInfo(QString::fromLocal8Bit(path)).path()),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    QTemporaryDir dir(argc > 2
+                          ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/linelist-XXXXXX")
+                          : QDir::tempPath() + QStringLiteral("/linelist-XXXXXX"));
+    const QString listPath = dir.filePath(QStringLiteral("list.txt"));
+    const QByteArray plainPath = QFile::encodeName(dir.filePath(QStringLiteral("plain.txt")));
+    LineList(sampleLines()).saveToFile(listPath);
+    QFile::copy(listPath, QString::fromLocal8Bit(plainPath));
+    const qint64 size = QFileInfo(listPath).size();
+
+    std::vector<double> list, plain, ratio, load, save;
+    for (int run = 0; run < runs; ++run) {
+        LineList lines;
+        const double l = ms([&] { lines.loadFromFile(listPath); });
+        const double s = ms([&] { lines.saveToFile(listPath); });
+        QByteArray bytes;
+        const double p =
+            ms([&] { bytes = readBytes(plainPath); }) + ms([&] { writeBytes(plainPath, bytes); });
+        if (lines.count() != Lines || bytes.size() != size)
+            return 1;
+        load.push_back(l);
+        save.push_back(s);
+        list.push_back(l + s);
+        plain.push_back(p);
+        ratio.push_back((l + s) / p);
+    }
+    std::printf("%-34s %9.1f ms   baseline %9.1f ms   ratio %5.2f (goal 2; load %.1f ms, save "
+                "%.1f ms; %d lines, %.1f MB, %d runs)\n",
+                "line list load + save", median(list), median(plain), median(ratio), median(load),
+                median(save), Lines, double(size) / 1e6, runs);
+    return 0;
+}
