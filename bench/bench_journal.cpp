@@ -4,7 +4,9 @@
 // opening and several more, and closes the window again each time. Run it on
 // a real window system (an X server or Xvfb).
 //
-//   bench_journal [ROUNDS]
+//   bench_journal [ROUNDS] [full|empty]
+//
+// With "full" or "empty" it opens only that journal's window, for a profiler.
 #include "app/mainform.h"
 #include "app/program.h"
 #include "platform/form.h"
@@ -75,8 +77,10 @@ struct Times {
 };
 
 void round(const QStringList& journal, Times& times) {
-    TestProgram program;
-    program.setJournal(journal);
+    // The journal is there at start, as the program finds it.
+    DataFiles files = standardDataFiles();
+    files[QStringLiteral("Log.txt")] = cp1251Lines(journal);
+    TestProgram program(files);
     MainBox->show();
     if (!QTest::qWaitForWindowExposed(MainBox))
         std::fprintf(stderr, "bench_journal: the main window was not shown\n");
@@ -98,6 +102,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const QStringList full = journalLines(Entries);
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (!only.isEmpty()) {
+        Times times;
+        for (int r = 0; r < rounds; ++r)
+            round(only == "full" ? full : QStringList(), times);
+        std::printf("journal window (%s): first %.1f ms, later %.1f ms\n", only.constData(),
+                    median(times.first), median(times.again));
+        return 0;
+    }
     Times withEntries, empty;
     std::vector<double> firstRatio, againRatio;
     for (int r = 0; r < rounds; ++r) {
