@@ -2,6 +2,8 @@
 // against reading and writing the same bytes with the plain system calls and
 // the same care (a new file beside the old one, synced, renamed over it).
 // Runs the two in turn and prints the medians and the median of the ratios.
+// The lines are journal entries and text lines like the interpretations', most
+// of them Cyrillic with some quotation marks and dashes.
 //
 //   bench_linelist [RUNS] [FOLDER]
 #include "platform/linelist.h"
@@ -116,8 +118,11 @@ int main(int argc, char** argv) {
     const qint64 size = QFileInfo(listPath).size();
 
     std::vector<double> list, plain, ratio, load, save;
+    // Each run loads into a list of its own; all are kept to the end, so that
+    // freeing one is not counted in the next.
+    std::vector<LineList> loaded(static_cast<size_t>(runs));
     for (int run = 0; run < runs; ++run) {
-        LineList lines;
+        LineList& lines = loaded[size_t(run)];
         const double l = ms([&] { lines.loadFromFile(listPath); });
         const double s = ms([&] { lines.saveToFile(listPath); });
         QByteArray bytes;

@@ -26,6 +26,29 @@ struct MemoryFile {
     }
 };
 
+// The splitting rule, one byte at a time.
+QStringList splitByBytes(const QByteArray& bytes) {
+    QStringList lines;
+    QByteArray line;
+    bool open = false;
+    for (qsizetype i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines << cp1251::decode(line);
+            line.clear();
+            open = false;
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open)
+        lines << cp1251::decode(line);
+    return lines;
+}
+
 QByteArray beforeZero(const QByteArray& bytes) {
     const qsizetype zero = bytes.indexOf('\0');
     return zero < 0 ? bytes : bytes.left(zero);
@@ -36,6 +59,7 @@ QByteArray beforeZero(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList lines = LineList::splitText(bytes);
+    FUZZ_CHECK(lines == splitByBytes(bytes));
 
     // No line holds a line end or a zero, and every character came from a byte.
     qsizetype characters = 0;

@@ -19,19 +19,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-// Unicode values of every byte: the low half is ASCII.
-const std::array<char16_t, 256>& byteTable() {
-    static const auto table = [] {
-        std::array<char16_t, 256> t{};
-        for (int i = 0; i < 0x80; ++i)
-            t[i] = char16_t(i);
-        for (int i = 0; i < 128; ++i)
-            t[0x80 + i] = kHighHalf[i];
-        return t;
-    }();
-    return table;
-}
-
 // Reverse table from a Unicode value below 0x2200 (the highest in the code
 // page is 0x2122) to its byte; 0 marks a character the code page lacks.
 const std::array<unsigned char, 0x2200>& reverseTable() {
@@ -53,12 +40,41 @@ int byteFor(char16_t ch) {
     return b == 0 ? -1 : b;
 }
 
+// The character of every byte: below 0x80 a byte is its own character.
+const std::array<char16_t, 256>& byteCharacters() {
+    static const auto table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 0x80; ++b)
+            t[b] = char16_t(b);
+        for (int b = 0x80; b < 0x100; ++b)
+            t[b] = kHighHalf[b - 0x80];
+        return t;
+    }();
+    return table;
+}
+
+// The byte of every UTF-16 code unit, '?' for one the code page lacks: one
+// look-up a character, with no branches.
+const std::array<char, 0x10000>& characterBytes() {
+    static const auto table = [] {
+        std::array<char, 0x10000> t;
+        t.fill('?');
+        for (int u = 0; u < 0x10000; ++u) {
+            const int b = byteFor(char16_t(u));
+            if (b >= 0)
+                t[u] = char(b);
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 namespace cp1251 {
 
 QString decode(QByteArrayView bytes) {
-    const auto& table = byteTable();
+    const auto& table = byteCharacters();
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* to = reinterpret_cast<char16_t*>(out.data());
     for (const char c : bytes)
@@ -73,15 +89,9 @@ QByteArray encode(QStringView text) {
 }
 
 char* encodeInto(QStringView text, char* to) {
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80) {
-            *to++ = static_cast<char>(u);
-            continue;
-        }
-        const int b = byteFor(u);
-        *to++ = b < 0 ? '?' : static_cast<char>(b);
-    }
+    const auto& table = characterBytes();
+    for (const QChar ch : text)
+        *to++ = table[ch.unicode()];
     return to;
 }
 

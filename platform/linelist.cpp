@@ -3,6 +3,7 @@
 #include "cp1251.h"
 #include "verror.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,24 +22,47 @@ const QString& LineList::at(qsizetype index) const {
     return m_lines.at(index);
 }
 
+namespace {
+
+// The first CR or LF in [at, end), or end. Eight bytes at a time are tested
+// for either at once.
+const char* nextLineEnd(const char* at, const char* end) {
+    constexpr quint64 Ones = 0x0101010101010101ULL;
+    constexpr quint64 Highs = 0x8080808080808080ULL;
+    while (end - at >= 8) {
+        quint64 v;
+        std::memcpy(&v, at, sizeof v);
+        const quint64 lf = v ^ (Ones * '\n');
+        const quint64 cr = v ^ (Ones * '\r');
+        if ((((lf - Ones) & ~lf) | ((cr - Ones) & ~cr)) & Highs)
+            break;
+        at += 8;
+    }
+    while (at < end && *at != '\r' && *at != '\n')
+        ++at;
+    return at;
+}
+
+} // namespace
+
 QStringList LineList::splitText(const QByteArray& bytes) {
     const char* const begin = bytes.constData();
     const char* end = begin + bytes.size();
     if (const void* zero = std::memchr(begin, '\0', size_t(bytes.size())))
         end = static_cast<const char*>(zero);
     QStringList lines;
+    // Room for a line per line feed, the usual line end.
+    lines.reserve(std::count(begin, end, '\n') + 1);
     const char* from = begin;
-    for (const char* at = begin; at < end; ++at) {
-        const char c = *at;
-        if (c != '\r' && c != '\n')
-            continue;
+    while (from < end) {
+        const char* at = nextLineEnd(from, end);
         lines.append(cp1251::decode(QByteArrayView(from, at)));
-        if (c == '\r' && at + 1 < end && at[1] == '\n')
+        if (at == end)
+            break;
+        if (*at == '\r' && at + 1 < end && at[1] == '\n')
             ++at;
         from = at + 1;
     }
-    if (from < end)
-        lines.append(cp1251::decode(QByteArrayView(from, end)));
     return lines;
 }
 
