@@ -1,8 +1,10 @@
 // Processor time of the running program over a stretch of wall-clock time:
-// the main window standing idle, and the result window with its text
-// scrolling (the panel steps one pixel every 70 ms). The share of one core is
-// the processor time of the scrolling less that of the idle main window over
-// the same time. Run it on a real window system (an X server or Xvfb).
+// the main window standing idle with the sound switch off, the same with the
+// switch on and its indicator animated (a frame every 100 ms), and the result
+// window with its text scrolling (the panel steps one pixel every 70 ms). The
+// share of one core of each is its processor time less that of the idle main
+// window over the same time. Run it on a real window system (an X server or
+// Xvfb).
 //
 //   bench_cpu [SECONDS]
 #include "app/mainform.h"
@@ -11,6 +13,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QTest>
@@ -56,8 +59,15 @@ int main(int argc, char** argv) {
     MainBox->show();
     if (!QTest::qWaitForWindowExposed(MainBox))
         return 1;
+    auto* soundSwitch = child<QCheckBox>(MainBox, "MusBox");
+    soundSwitch->setChecked(false);
     waitMs(1000);
     const double idle = cpuOver(seconds);
+
+    soundSwitch->setChecked(true);
+    waitMs(500);
+    const double animated = cpuOver(seconds);
+    soundSwitch->setChecked(false);
 
     // Hexagram 1, whose text fills the panel.
     program.state.CurrentCasting.LowerTrigram = 1;
@@ -69,9 +79,13 @@ int main(int argc, char** argv) {
     const double scrolling = cpuOver(seconds);
     ResBox->hide();
 
-    const double share = 100.0 * (scrolling - idle) / seconds;
-    std::printf("%-34s %9.2f %% of a core   goal  1.00 %%   ratio %5.2f (%d s, idle main "
-                "window %.2f %%)\n",
-                "scrolling text", share, share / 1.0, seconds, 100.0 * idle / seconds);
+    const auto print = [&](const char* what, double cpu) {
+        const double share = 100.0 * (cpu - idle) / seconds;
+        std::printf("%-34s %9.2f %% of a core   goal  1.00 %%   ratio %5.2f (%d s, less the idle "
+                    "main window's %.2f %%)\n",
+                    what, share, share / 1.0, seconds, 100.0 * idle / seconds);
+    };
+    print("scrolling text", scrolling);
+    print("sound indicator animation", animated);
     return 0;
 }

@@ -7,14 +7,14 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
-pairs=20 seconds=20 runs=15 rounds=7
+pairs=20 seconds=20 runs=15 rounds=7 music=120
 if [ "${1:-}" = quick ]; then
-    pairs=5 seconds=5 runs=5 rounds=3
+    pairs=5 seconds=5 runs=5 rounds=3 music=20
 fi
 
 if [ "${1:-}" = --on-display ]; then
     # The suite itself, run again by this script on the virtual X server.
-    read -r pairs seconds runs rounds build work <<<"$2"
+    read -r pairs seconds runs rounds music build work <<<"$2"
     export QT_QPA_PLATFORM=xcb
     echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
     cd "$work"
@@ -24,6 +24,7 @@ if [ "${1:-}" = --on-display ]; then
     "$build/bench/bench_cpu" "$seconds"
     "$build/bench/bench_linelist" "$runs" "$work"
     "$build/bench/bench_journal" "$rounds"
+    "$build/bench/bench_music" "$music"
     echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
     exit 0
 fi
@@ -38,10 +39,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # The program's working folder: the shipped data files and a journal of a
 # thousand castings.
-cp data/mirvane.dat data/orven.dat data/sleep.dat data/mirvane.hlp "$work/"
+cp data/*.dat data/*.hlp data/*.mid data/*.wav "$work/"
 for k in $(seq 0 999); do
     printf '13.12.2026  10:%02d:00\r\n%d\r\n' $((k % 60)) $((k % 64 + 1))
 done >"$work/Log.txt"
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    "$0" --on-display "$pairs $seconds $runs $rounds $build $work"
+    "$0" --on-display "$pairs $seconds $runs $rounds $music $build $work"

@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -18,9 +20,14 @@ public:
             static_cast<QWidget*>(watched)->isWindow()) {
             m_seen = true;
             // The painted picture goes to the window system after the paint
-            // events; a round trip makes sure it has arrived.
+            // events; a round trip to the X server makes sure it has arrived.
+            // Nothing else the program has queued runs before the end.
             QTimer::singleShot(0, [] {
-                QGuiApplication::sync();
+                if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+                    xcb_connection_t* connection = x11->connection();
+                    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
+                                                        nullptr));
+                }
                 ::_exit(0);
             });
         }
