@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <unistd.h>
@@ -104,6 +105,23 @@ void writeBytes(const QByteArray& path, const QByteArray& bytes) {
     ::close(dir);
 }
 
+// What any list of one string a line pays at least: the lines cut at their
+// line feeds and widened to strings with no conversion at all.
+QStringList stringsOnly(const QByteArray& bytes) {
+    QStringList lines;
+    lines.reserve(Lines + 1);
+    const char* at = bytes.constData();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const char* lf = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+        if (!lf)
+            lf = end;
+        lines.append(QString::fromLatin1(at, lf - at - (lf > at && lf[-1] == '\r')));
+        at = lf + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +135,7 @@ int main(int argc, char** argv) {
     QFile::copy(listPath, QString::fromLocal8Bit(plainPath));
     const qint64 size = QFileInfo(listPath).size();
 
-    std::vector<double> list, plain, ratio, load, save;
+    std::vector<double> list, plain, ratio, load, save, floor;
     // Each run loads into a list of its own; all are kept to the end, so that
     // freeing one is not counted in the next.
     std::vector<LineList> loaded(static_cast<size_t>(runs));
@@ -130,6 +148,9 @@ int main(int argc, char** argv) {
             ms([&] { bytes = readBytes(plainPath); }) + ms([&] { writeBytes(plainPath, bytes); });
         if (lines.count() != Lines || bytes.size() != size)
             return 1;
+        // Kept with the loaded lists, for the same reason.
+        static std::vector<QStringList> widened;
+        floor.push_back(ms([&] { widened.push_back(stringsOnly(bytes)); }));
         load.push_back(l);
         save.push_back(s);
         list.push_back(l + s);
@@ -140,5 +161,7 @@ int main(int argc, char** argv) {
                 "%.1f ms; %d lines, %.1f MB, %d runs)\n",
                 "line list load + save", median(list), median(plain), median(ratio), median(load),
                 median(save), Lines, double(size) / 1e6, runs);
+    std::printf("%-34s %9.1f ms   (one string a line, no conversion: the least a load takes)\n",
+                "  the lines as strings alone", median(floor));
     return 0;
 }
