@@ -14,29 +14,68 @@
 #include "platform/sounddevice.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// Runs a piece of work once, after the first paint of a window has been
+// drawn: what the window does not need to be seen waits until it is.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> work)
+        : QObject(window), m_work(std::move(work)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Two parts of the start that need neither each other nor the window
+    // system run beside it on another processor: reading the system's font
+    // configuration, which the first label waits for, and counting the
+    // sound-recording devices, which the main window asks for.
+    std::thread fontConfiguration([] { FcInit(); });
+    SdlCaptureDevices capture;
+    capture.countAhead();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Вирдана"));
     // The desktop matches the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.virdana.Virdana"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ru.virdana.Virdana")));
     QApplication::setQuitOnLastWindowClosed(true);
 
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
+    fontConfiguration.join();
     installFontSubstitutions();
 
     // The device outlives the player and the cues that use it.
     SoundDevice device;
     DeviceCues cues(device);
     TMediaPlayer music(&device);
-    SdlCaptureDevices capture;
     QtAnimator animator;
     QtMessageBoxes messages;
     DesktopShell shell;
@@ -51,6 +90,12 @@ int main(int argc, char* argv[]) {
 
     RunState state(cues);
     CreateWindows(services, state);
+    // The icon is looked up in the desktop's icon theme once the main window
+    // is on the screen: reading the theme's index takes longer than drawing
+    // the window, and the window gets its icon a moment later.
+    new AfterFirstPaint(MainBox, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ru.virdana.Virdana")));
+    });
     MainBox->show();
     const int result = QApplication::exec();
     DestroyWindows();

@@ -1,88 +1,133 @@
-// Times the journal window on a journal of 32,768 entries (65,536 lines): the
-// row texts, filling the list, a whole showing with its first paint, and the
-// selection of the oldest row. Prints the best and the median of several runs.
+// The journal window from the click on its toolbar button until it is on the
+// screen, with a journal of 32,768 castings against an empty journal. Each
+// round creates the whole program anew for each journal, times the first
+// opening and several more, and closes the window again each time. Run it on
+// a real window system (an X server or Xvfb).
+//
+//   bench_journal [ROUNDS] [full|empty]
+//
+// With "full" or "empty" it opens only that journal's window, for a profiler.
 #include "app/mainform.h"
 #include "app/program.h"
-#include "journal/journalrows.h"
-#include "journal/logunit.h"
+#include "platform/form.h"
+#include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
 constexpr int Entries = 32768;
-constexpr int Runs = 15;
+constexpr int Openings = 6;
 
-double milliseconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-void report(const char* what, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run)
-        times.push_back(milliseconds(work));
-    std::sort(times.begin(), times.end());
-    std::printf("%-40s best %8.2f ms   median %8.2f ms\n", what, times.front(),
-                times[times.size() / 2]);
-}
-
-QStringList journalLines() {
+QStringList journalLines(int entries) {
     QStringList lines;
-    lines.reserve(2 * Entries);
-    for (int k = 0; k < Entries; ++k) {
+    for (int k = 0; k < entries; ++k) {
         lines << QStringLiteral("%1.%2.2004  %3:%4:07")
                      .arg(k % 28 + 1, 2, 10, QChar(u'0'))
                      .arg(k % 12 + 1, 2, 10, QChar(u'0'))
                      .arg(k % 24)
-                     .arg(k % 60, 2, 10, QChar(u'0'));
-        lines << QString::number(k % 64 + 1);
+                     .arg(k % 60, 2, 10, QChar(u'0'))
+              << QString::number(k % 64 + 1);
     }
     return lines;
+}
+
+// Ends the modal showing of a window once its first picture has reached the
+// window system, and tells how long that took.
+class Stopwatch : public QObject {
+public:
+    explicit Stopwatch(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+
+    double open(TSpeedButton* button) {
+        m_painted = false;
+        m_timer.start();
+        button->click(); // returns when the window has been closed again
+        return m_elapsed;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, m_window, [this] {
+                QGuiApplication::sync();
+                m_elapsed = double(m_timer.nsecsElapsed()) / 1e6;
+                m_window->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QElapsedTimer m_timer;
+    bool m_painted = false;
+    double m_elapsed = 0;
+};
+
+struct Times {
+    std::vector<double> first, again;
+};
+
+void round(const QStringList& journal, Times& times) {
+    // The journal is there at start, as the program finds it.
+    DataFiles files = standardDataFiles();
+    files[QStringLiteral("Log.txt")] = cp1251Lines(journal);
+    TestProgram program(files);
+    MainBox->show();
+    if (!QTest::qWaitForWindowExposed(MainBox))
+        std::fprintf(stderr, "bench_journal: the main window was not shown\n");
+    auto* button = child<TSpeedButton>(MainBox, "LogButton");
+    Stopwatch watch(LogForm);
+    times.first.push_back(watch.open(button));
+    for (int i = 1; i < Openings; ++i)
+        times.again.push_back(watch.open(button));
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TestProgram program;
-    program.setJournal(journalLines());
-    auto* form = static_cast<TLogForm*>(LogForm);
-    auto* list = child<QListWidget>(form, "LogsBox");
-    const LineList& journal = program.state.LogBox.lines();
-
-    std::printf("journal: %lld lines, %d entries; %d runs each\n",
-                static_cast<long long>(journal.count()), Entries, Runs);
-    QStringList texts;
-    report("row rule and row texts",
-           [&] { texts = journalRowTexts(journal, journalRows(journal.count())); });
-    report("filling the list (clear + addItems)", [&] {
-        list->clear();
-        list->addItems(texts);
-    });
-    report("FormShow (rebuild)", [&] { form->FormShow(); });
-    report("show with first paint", [&] {
-        form->show();
-        form->repaint();
-        QCoreApplication::processEvents();
-        form->hide();
-    });
-    report("selecting the oldest row", [&] {
-        list->clearSelection();
-        list->setCurrentRow(list->count() - 1);
-    });
-    std::printf("rows listed: %d, messages: %lld\n", list->count(),
-                static_cast<long long>(program.fakes.messages.boxes.size()));
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const QStringList full = journalLines(Entries);
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (!only.isEmpty()) {
+        Times times;
+        for (int r = 0; r < rounds; ++r)
+            round(only == "full" ? full : QStringList(), times);
+        std::printf("journal window (%s): first %.1f ms, later %.1f ms\n", only.constData(),
+                    median(times.first), median(times.again));
+        return 0;
+    }
+    Times withEntries, empty;
+    std::vector<double> firstRatio, againRatio;
+    for (int r = 0; r < rounds; ++r) {
+        const size_t again = withEntries.again.size();
+        round(full, withEntries);
+        round({}, empty);
+        firstRatio.push_back(withEntries.first.back() / empty.first.back());
+        std::vector<double> a(withEntries.again.begin() + long(again), withEntries.again.end());
+        std::vector<double> b(empty.again.begin() + long(again), empty.again.end());
+        againRatio.push_back(median(a) / median(b));
+    }
+    std::printf("%-34s %9.1f ms   baseline %9.1f ms   ratio %5.2f (goal 1.1; %d entries "
+                "against none, %d rounds)\n",
+                "journal window, first opening", median(withEntries.first), median(empty.first),
+                median(firstRatio), Entries, rounds);
+    std::printf("%-34s %9.1f ms   baseline %9.1f ms   ratio %5.2f\n",
+                "journal window, later openings", median(withEntries.again), median(empty.again),
+                median(againRatio));
     return 0;
 }

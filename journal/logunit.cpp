@@ -55,6 +55,12 @@ TLogForm::TLogForm(Services& services, const Interpretations& texts, const Journ
     createList();
     createResults();
     LogsBox->setFocus();
+    // The rows are made and laid out while the program starts, so that the
+    // first showing, like every later one, only brings them up to date.
+    guard([this] {
+        listRows();
+        LogsBox->doItemsLayout();
+    });
 
     link(LogsBox, &QListWidget::itemSelectionChanged, &TLogForm::LogsBoxClick);
 }
@@ -142,18 +148,45 @@ void TLogForm::onShown() {
 }
 
 void TLogForm::FormShow() {
-    const LineList& journal = LogBox.lines();
-    const JournalRows rows = journalRows(journal.count());
-    const QStringList texts = journalRowTexts(journal, rows);
     {
         // Rebuilding is no selection by the user.
         const QSignalBlocker quiet(LogsBox);
-        LogsBox->clear();
-        m_rows = rows;
-        LogsBox->addItems(texts);
+        listRows();
+        LogsBox->clearSelection();
         // No current row either, so that the first arrow key selects the top row.
         LogsBox->setCurrentIndex(QModelIndex());
     }
+}
+
+// Brings the rows in step with the journal. The journal only grows during a
+// run, so the rows listed last stand further down now, under those of the new
+// castings: their items stay, the new rows come in at the top and rows past
+// the list's end go. Any other change makes the list anew.
+void TLogForm::listRows() {
+    const LineList& journal = LogBox.lines();
+    // The same lines as at the last listing: nothing to do.
+    if (journal.lines().isSharedWith(m_listedLines) && LogsBox->count() == m_listed.size())
+        return;
+    const JournalRows rows = journalRows(journal.count());
+    const QStringList texts = journalRowTexts(journal, rows);
+    const qsizetype added = rows.newest - m_rows.newest;
+    const qsizetype kept = texts.size() - added;
+    bool keep =
+        added >= 0 && kept >= 0 && kept <= m_listed.size() && LogsBox->count() == m_listed.size();
+    for (qsizetype i = 0; keep && i < kept; ++i)
+        keep = texts.at(added + i) == m_listed.at(i);
+    const QSignalBlocker quiet(LogsBox);
+    if (keep) {
+        while (LogsBox->count() > kept)
+            delete LogsBox->takeItem(LogsBox->count() - 1);
+        LogsBox->insertItems(0, texts.first(added));
+    } else {
+        LogsBox->clear();
+        LogsBox->addItems(texts);
+    }
+    m_rows = rows;
+    m_listed = texts;
+    m_listedLines = journal.lines();
 }
 
 void TLogForm::LogsBoxClick() {

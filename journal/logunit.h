@@ -34,10 +34,15 @@ private:
     void createResults();
     QTextEdit* createMemo(QWidget* parent, const QRect& place);
     QGroupBox* createGroup(const char* name, const QString& caption, const QRect& place);
+    void listRows();
 
     const Interpretations& m_texts;
     const Journal& LogBox;
     JournalRows m_rows;
+    // The texts of the rows listed, top first, and the journal lines they
+    // were listed from.
+    QStringList m_listed;
+    QStringList m_listedLines;
 
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;

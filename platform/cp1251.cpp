@@ -40,31 +40,62 @@ int byteFor(char16_t ch) {
     return b == 0 ? -1 : b;
 }
 
+// The character of every byte: below 0x80 a byte is its own character.
+const std::array<char16_t, 256>& byteCharacters() {
+    static const auto table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 0x80; ++b)
+            t[b] = char16_t(b);
+        for (int b = 0x80; b < 0x100; ++b)
+            t[b] = kHighHalf[b - 0x80];
+        return t;
+    }();
+    return table;
+}
+
+// The byte of every UTF-16 code unit, '?' for one the code page lacks: one
+// look-up a character, with no branches.
+const std::array<char, 0x10000>& characterBytes() {
+    static const auto table = [] {
+        std::array<char, 0x10000> t;
+        t.fill('?');
+        for (int u = 0; u < 0x10000; ++u) {
+            const int b = byteFor(char16_t(u));
+            if (b >= 0)
+                t[u] = char(b);
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 namespace cp1251 {
 
-QString decode(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out.append(QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]));
-    }
+QString decode(QByteArrayView bytes) {
+    const auto& table = byteCharacters();
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (const char c : bytes)
+        *to++ = table[static_cast<unsigned char>(c)];
     return out;
 }
 
-QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        const int b = byteFor(ch.unicode());
-        out.append(b < 0 ? '?' : static_cast<char>(b));
-    }
+QByteArray encode(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    encodeInto(text, out.data());
     return out;
 }
 
-bool canEncode(const QString& text) {
+char* encodeInto(QStringView text, char* to) {
+    const auto& table = characterBytes();
+    for (const QChar ch : text)
+        *to++ = table[ch.unicode()];
+    return to;
+}
+
+bool canEncode(QStringView text) {
     for (QChar ch : text) {
         if (byteFor(ch.unicode()) < 0)
             return false;

@@ -3,6 +3,9 @@
 #include "cp1251.h"
 #include "verror.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 QString sizeText(qint64 bytes) {
@@ -19,33 +22,60 @@ const QString& LineList::at(qsizetype index) const {
     return m_lines.at(index);
 }
 
-QStringList LineList::splitText(const QByteArray& bytes) {
-    qsizetype end = bytes.indexOf('\0');
-    if (end < 0)
-        end = bytes.size();
-    QStringList lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < end) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.append(cp1251::decode(bytes.mid(start, i - start)));
-            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
+namespace {
+
+// The first CR or LF in [at, end), or end. Eight bytes at a time are tested
+// for either at once.
+const char* nextLineEnd(const char* at, const char* end) {
+    constexpr quint64 Ones = 0x0101010101010101ULL;
+    constexpr quint64 Highs = 0x8080808080808080ULL;
+    while (end - at >= 8) {
+        quint64 v;
+        std::memcpy(&v, at, sizeof v);
+        const quint64 lf = v ^ (Ones * '\n');
+        const quint64 cr = v ^ (Ones * '\r');
+        if ((((lf - Ones) & ~lf) | ((cr - Ones) & ~cr)) & Highs)
+            break;
+        at += 8;
     }
-    if (start < end)
-        lines.append(cp1251::decode(bytes.mid(start, end - start)));
+    while (at < end && *at != '\r' && *at != '\n')
+        ++at;
+    return at;
+}
+
+} // namespace
+
+QStringList LineList::splitText(const QByteArray& bytes) {
+    const char* const begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    if (const void* zero = std::memchr(begin, '\0', size_t(bytes.size())))
+        end = static_cast<const char*>(zero);
+    QStringList lines;
+    // Room for a line per line feed, the usual line end.
+    lines.reserve(std::count(begin, end, '\n') + 1);
+    const char* from = begin;
+    while (from < end) {
+        const char* at = nextLineEnd(from, end);
+        lines.append(cp1251::decode(QByteArrayView(from, at)));
+        if (at == end)
+            break;
+        if (*at == '\r' && at + 1 < end && at[1] == '\n')
+            ++at;
+        from = at + 1;
+    }
     return lines;
 }
 
 QByteArray LineList::joinText(const QStringList& lines, qsizetype from) {
-    QByteArray out;
+    qsizetype size = 0;
+    for (qsizetype i = from; i < lines.size(); ++i)
+        size += lines.at(i).size() + 2;
+    QByteArray out(size, Qt::Uninitialized);
+    char* to = out.data();
     for (qsizetype i = from; i < lines.size(); ++i) {
-        out += cp1251::encode(lines.at(i));
-        out += "\r\n";
+        to = cp1251::encodeInto(lines.at(i), to);
+        *to++ = '\r';
+        *to++ = '\n';
     }
     return out;
 }

@@ -1,17 +1,37 @@
 #include "look.h"
 
+#include "artraw.h"
+
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QWidget>
+#include <qpa/qplatformfontdatabase.h>
 
 void installFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arkhive"),
-                               {QStringLiteral("Old Standard TT"), QStringLiteral("EB Garamond"),
-                                QStringLiteral("PT Serif"), QStringLiteral("DejaVu Serif")});
+    const std::pair<QString, QStringList> faces[] = {
+        {QStringLiteral("MS Sans Serif"),
+         {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arial"), {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arkhive"),
+         {QStringLiteral("Old Standard TT"), QStringLiteral("EB Garamond"),
+          QStringLiteral("PT Serif"), QStringLiteral("DejaVu Serif")}},
+    };
+    // The first installed face of each list answers to the designed name in
+    // the toolkit's font database, so that the toolkit finds it at once. A
+    // substitution list instead would make it query the system's fallback
+    // fonts for every size and weight at start, and for "Arial" the system's
+    // own alias would win over ours.
+    const QStringList families = QFontDatabase::families();
+    for (const auto& [designed, installed] : faces) {
+        for (const QString& face : installed) {
+            if (families.contains(face, Qt::CaseInsensitive)) {
+                QPlatformFontDatabase::registerAliasToFontFamily(face, designed);
+                break;
+            }
+        }
+    }
 }
 
 QFont makeFont(const FontSpec& spec) {
@@ -33,6 +53,14 @@ QPixmap artPixmap(const QString& name, qreal devicePixelRatio) {
             pixmap.setDevicePixelRatio(2.0);
             return pixmap;
         }
+    }
+    // The raw pixels that the build made of the picture are drawn where they
+    // lie, without decoding; the PNG file stands in when there are none.
+    const QResource raw(base + QStringLiteral(".raw"));
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage pixels = artraw::unpack(raw.data(), raw.size());
+        if (!pixels.isNull())
+            return QPixmap::fromImage(pixels);
     }
     return QPixmap(base + QStringLiteral(".png"));
 }

@@ -28,7 +28,9 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 void setEnabledColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 // Maps the faces the layouts name ("MS Sans Serif", "Arial", "Arkhive") to
-// installed faces with Cyrillic. Without them the toolkit's substitutes apply.
+// installed faces with Cyrillic (PT Sans, else DejaVu Sans; Old Standard TT,
+// else EB Garamond, PT Serif or DejaVu Serif). Without them the toolkit's
+// substitutes apply. Call it once the application object exists.
 void installFontSubstitutions();
 
 struct FontSpec {

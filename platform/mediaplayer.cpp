@@ -29,33 +29,55 @@ VError cannotOpen(const QString& path, const QString& why) {
 
 } // namespace
 
-MidiEngine::MidiEngine(const QByteArray& piece, qint64 lengthTicks, const QString& soundFont) {
+MidiEngine::MidiEngine(const QByteArray& piece, qint64 lengthTicks, const QString& soundFont)
+    : m_piece(piece), m_soundFont(QFile::encodeName(soundFont)) {
     silenceAudioLibraries();
     m_length = int(qMin<qint64>(lengthTicks, std::numeric_limits<int>::max()));
+    // The SoundFont is read when the first sound is made: reading it takes
+    // longer than all the rest of the start, and a run that never plays (no
+    // sound device, the switch off) needs none of it. Here it only has to be
+    // there.
+    const QFileInfo font(soundFont);
+    if (!font.isFile() || !font.isReadable())
+        throw VError(
+            QStringLiteral("Не найден набор инструментов General MIDI \"%1\"").arg(soundFont));
+}
+
+bool MidiEngine::load() {
+    if (m_synth || m_loadFailed)
+        return m_synth != nullptr;
     m_settings = new_fluid_settings();
     fluid_settings_setnum(m_settings, "synth.sample-rate", SampleRate);
     fluid_settings_setnum(m_settings, "synth.gain", MusicGain);
     // The notes that ring past the end go on into the beginning.
     fluid_settings_setint(m_settings, "player.reset-synth", 0);
+    // The instruments' samples are read when the piece selects them, not the
+    // whole SoundFont: a few hundred kilobytes instead of six megabytes.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
-    if (!m_synth) {
-        delete_fluid_settings(m_settings);
-        throw VError(QStringLiteral("Синтезатор не запускается"));
-    }
-    if (fluid_synth_sfload(m_synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
+    if (m_synth && fluid_synth_sfload(m_synth, m_soundFont.constData(), 1) == FLUID_FAILED) {
         delete_fluid_synth(m_synth);
+        m_synth = nullptr;
+    }
+    if (!m_synth) {
+        // A SoundFont that cannot be read after all: the piece stays silent.
         delete_fluid_settings(m_settings);
-        throw VError(
-            QStringLiteral("Не найден набор инструментов General MIDI \"%1\"").arg(soundFont));
+        m_settings = nullptr;
+        m_loadFailed = true;
+        return false;
     }
     m_player = new_fluid_player(m_synth);
-    fluid_player_add_mem(m_player, piece.constData(), size_t(piece.size()));
+    fluid_player_add_mem(m_player, m_piece.constData(), size_t(m_piece.size()));
+    return true;
 }
 
 MidiEngine::~MidiEngine() {
-    delete_fluid_player(m_player);
-    delete_fluid_synth(m_synth);
-    delete_fluid_settings(m_settings);
+    if (m_player)
+        delete_fluid_player(m_player);
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
 }
 
 void MidiEngine::post(Command command, quint64 play) {
@@ -137,6 +159,11 @@ void MidiEngine::renderBlock() {
 }
 
 void MidiEngine::render(float* left, float* right, int frames) {
+    if (!load()) {
+        std::fill_n(left, frames, 0.0f);
+        std::fill_n(right, frames, 0.0f);
+        return;
+    }
     applyCommands();
     while (frames > 0) {
         if (m_offset == Block)

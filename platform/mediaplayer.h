@@ -8,6 +8,7 @@
 
 #include "services.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -29,7 +30,8 @@ public:
 
     enum class Command { Play, Pause, Rewind, Stop };
 
-    // Loads the SoundFont and the piece; a failure throws VError.
+    // Takes the piece; a SoundFont that is not there throws VError. The
+    // synthesiser is made and the SoundFont read at the first render().
     MidiEngine(const QByteArray& piece, qint64 lengthTicks, const QString& soundFont);
     ~MidiEngine();
     MidiEngine(const MidiEngine&) = delete;
@@ -51,9 +53,15 @@ public:
 private:
     static constexpr int Block = 64; // the synthesiser's own block
 
+    // Makes the synthesiser and reads the SoundFont and the piece, once;
+    // false when that failed.
+    bool load();
     void applyCommands();
     void renderBlock();
 
+    QByteArray m_piece;
+    QByteArray m_soundFont;
+    bool m_loadFailed = false;
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_player_t* m_player = nullptr;

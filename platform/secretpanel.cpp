@@ -1,7 +1,9 @@
 #include "secretpanel.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 TSecretPanel::TSecretPanel(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this)) {
     // The panel paints every pixel of itself, so nothing behind it is redrawn
@@ -18,6 +20,7 @@ void TSecretPanel::setLines(const QStringList& lines) {
     m_firstDrawn = 0;
     while (m_firstDrawn < m_lines.size() && m_lines.at(m_firstDrawn).trimmed().isEmpty())
         ++m_firstDrawn;
+    m_block = QPixmap();
     restart();
 }
 
@@ -54,9 +57,20 @@ void TSecretPanel::step() {
     if (m_offset >= end && !m_cycled)
         return;
     ++m_offset;
-    if (m_offset >= end)
-        m_offset = m_cycled ? 0 : end;
-    update();
+    if (m_offset >= end && m_cycled) {
+        m_offset = 0;
+        update(textArea());
+        return;
+    }
+    m_offset = std::min(m_offset, end);
+    // What the text area shows moves up with the block, and only the row
+    // that comes in at the bottom is drawn anew. At a fractional scale one
+    // pixel is no whole number of the screen's pixels, so all is drawn anew.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == qreal(int(ratio)))
+        scroll(0, -1, textArea());
+    else
+        update(textArea());
 }
 
 QRect TSecretPanel::textArea() const {
@@ -76,30 +90,40 @@ int TSecretPanel::travel() const {
     return textArea().height() + int(drawn) * linePitch();
 }
 
-void TSecretPanel::paintEvent(QPaintEvent*) {
+const QPixmap& TSecretPanel::block() {
+    const QRect area = textArea();
+    const qreal ratio = devicePixelRatioF();
+    const qsizetype drawn = m_lines.size() - m_firstDrawn;
+    if (!m_block.isNull() || drawn == 0 || area.isEmpty())
+        return m_block;
+    const int pitch = linePitch();
+    m_block = QPixmap(QSize(area.width(), int(drawn) * pitch) * ratio);
+    m_block.setDevicePixelRatio(ratio);
+    m_block.fill(palette().color(QPalette::Window));
+    QPainter painter(&m_block);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    for (qsizetype i = 0; i < drawn; ++i) {
+        // A line wider than the area overflows evenly on both sides and is
+        // cut off at the block's edges, which are the area's.
+        const QRect box(0, int(i) * pitch, area.width(), pitch);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                         m_lines.at(m_firstDrawn + i));
+    }
+    return m_block;
+}
+
+void TSecretPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QColor background = palette().color(QPalette::Window);
-    painter.fillRect(rect(), background);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     const QRect area = textArea();
     if (area.isEmpty())
         return;
-    painter.setClipRect(area);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
-    const int pitch = linePitch();
-    int top = area.top() + area.height() - m_offset;
-    for (qsizetype i = m_firstDrawn; i < m_lines.size(); ++i, top += pitch) {
-        if (top + pitch <= area.top())
-            continue;
-        if (top > area.bottom())
-            break;
-        // A line wider than the area overflows evenly on both sides and is
-        // cut off by the clip.
-        const QRect box(area.left(), top, area.width(), pitch);
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, m_lines.at(i));
-    }
+    painter.setClipRegion(event->region() & area);
+    const int top = area.top() + area.height() - m_offset;
+    painter.drawPixmap(area.left(), top, block());
 }
-
 void TSecretPanel::mousePressEvent(QMouseEvent* event) {
     m_click.press(event);
     event->accept();
@@ -120,4 +144,17 @@ void TSecretPanel::showEvent(QShowEvent* event) {
 void TSecretPanel::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     m_timer->stop();
+    // Made again when it is next drawn.
+    m_block = QPixmap();
+}
+
+void TSecretPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_block = QPixmap();
+}
+
+void TSecretPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_block = QPixmap();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/clicktracker.h"
 
+#include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -57,10 +58,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void restart();
     void updateTimer();
+    // The drawn lines set once, one under the other, on the background and
+    // as wide as the text area; a step only moves them.
+    const QPixmap& block();
 
     QStringList m_lines;
     qsizetype m_firstDrawn = 0;
@@ -70,4 +76,5 @@ private:
     bool m_cycled = true;
     ClickTracker m_click;
     QTimer* m_timer = nullptr;
+    QPixmap m_block;
 };

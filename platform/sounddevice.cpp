@@ -263,7 +263,13 @@ void DeviceCues::play(const QString& fileName) {
     m_device.playCue(QDir::current().absoluteFilePath(fileName));
 }
 
+void SdlCaptureDevices::countAhead() {
+    m_ahead = std::async(std::launch::async, [] { return SdlCaptureDevices().count(); });
+}
+
 int SdlCaptureDevices::count() {
+    if (m_ahead.valid())
+        return m_ahead.get();
     std::lock_guard lock(sdlLock());
     if (!startSdlAudio())
         return 0;

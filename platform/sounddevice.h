@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class SoundDevice final : public MusicOutput {
@@ -54,5 +55,12 @@ private:
 // stand-in drivers (dummy, disk) invent devices, so they count as none.
 class SdlCaptureDevices final : public CaptureDevices {
 public:
+    // Starts the count on a thread of its own, beside the rest of the
+    // program's start; the next count() takes its result, waiting for it if
+    // need be.
+    void countAhead();
     int count() override;
+
+private:
+    std::future<int> m_ahead;
 };

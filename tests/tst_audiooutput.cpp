@@ -87,8 +87,16 @@ private slots:
         // SDL's dummy driver invents a capture device; it counts as none.
         qputenv("SDL_AUDIODRIVER", "dummy");
         const int dummy = SdlCaptureDevices().count();
+        // Counted ahead, beside the start, the count is the same.
+        SdlCaptureDevices ahead;
+        ahead.countAhead();
+        const int dummyAhead = ahead.count();
         qunsetenv("SDL_AUDIODRIVER");
         QCOMPARE(dummy, 0);
+        QCOMPARE(dummyAhead, 0);
+        SdlCaptureDevices realAhead;
+        realAhead.countAhead();
+        QVERIFY(realAhead.count() >= 1);
     }
 
     void switchSilencesTheMusicAndBringsItBack() {

@@ -77,6 +77,15 @@ private slots:
         QTest::newRow("zero byte first") << QByteArray("\0a", 2) << QStringList();
         QTest::newRow("cyrillic") << QByteArray("\xDF\xED\r\n\xC8\xED\xFC")
                                   << QStringList{"Ян", "Инь"};
+        // Long lines are searched for their ends eight bytes at a time: ends
+        // on either side of such a block, and bytes that differ from a line
+        // end in one bit only.
+        QTest::newRow("ends at block edges")
+            << QByteArray("0123456\r\n9abcdef\n0123456789abcde\r0123456789abcdef")
+            << QStringList{"0123456", "9abcdef", "0123456789abcde", "0123456789abcdef"};
+        QTest::newRow("near line ends")
+            << QByteArray("\x8A\x8D\x0B\x0C\x09\x1A\x1D\x4A\x4D\x8A\x8D\x0B\r\nz")
+            << QStringList{QString::fromUtf16(u"\u0409\u040C\v\f\t\x1A\x1DJM\u0409\u040C\v"), "z"};
     }
     void splitText() {
         QFETCH(QByteArray, bytes);

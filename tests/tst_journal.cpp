@@ -5,7 +5,9 @@
 #include "app/mainform.h"
 #include "app/program.h"
 #include "divination/hexagram.h"
+#include "journal/journalrows.h"
 #include "journal/logunit.h"
+#include "platform/linelist.h"
 #include "platform/speedbutton.h"
 #include "testsupport.h"
 
@@ -13,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTextEdit>
 
@@ -283,6 +286,58 @@ private slots:
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
+    // Between showings the rows follow whatever happened to the journal; the
+    // items of rows that stay are kept rather than made again.
+    void rowsFollowTheJournalBetweenShowings_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("keptItems");
+        const QStringList three = journalOf({"5", "6", "7"});
+        QStringList odd;
+        for (int i = 0; i < 5; ++i)
+            odd << QStringLiteral("L%1").arg(i);
+        QStringList other = three;
+        other[2] = stamp(20);
+        QTest::newRow("nothing new") << three << three << 3;
+        QTest::newRow("a casting added") << three << (three + QStringList{stamp(9), "8"}) << 3;
+        QTest::newRow("odd line count") << odd << (odd + QStringList{"L5", "L6"}) << 2;
+        QTest::newRow("a line changed") << three << other << 0;
+        QTest::newRow("shorter") << three << three.mid(0, 2) << 0;
+        QTest::newRow("emptied") << three << QStringList{} << 0;
+    }
+    void rowsFollowTheJournalBetweenShowings() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(int, keptItems);
+        JournalWindow program;
+        program.setJournal(before);
+        // Marks the items of this showing and selects the top row.
+        program.browse([&](TLogForm* form) {
+            const QSignalBlocker quiet(listOf(form));
+            for (int row = 0; row < listOf(form)->count(); ++row)
+                listOf(form)->item(row)->setData(Qt::UserRole, true);
+            listOf(form)->setCurrentRow(0);
+        });
+        if (after.size() > before.size() && after.mid(0, before.size()) == before) {
+            for (qsizetype i = before.size(); i + 1 < after.size(); i += 2)
+                program.state.LogBox.append(after.at(i), after.at(i + 1));
+        } else {
+            program.setJournal(after);
+        }
+        const LineList journal(after);
+        const QStringList expected = journalRowTexts(journal, journalRows(journal.count()));
+        program.browse([&](TLogForm* form) {
+            QCOMPARE(rowTexts(form), expected);
+            QCOMPARE(selectedRow(form), -1);
+            QCOMPARE(listOf(form)->currentRow(), -1);
+            int kept = 0;
+            for (int row = 0; row < listOf(form)->count(); ++row)
+                kept += listOf(form)->item(row)->data(Qt::UserRole).toBool();
+            QCOMPARE(kept, keptItems);
+        });
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
     // A row that cannot be read: the error box with its text, the window still
     // open and the entry shown before still in place.
     void unreadableRowsChangeNothing_data() {
@@ -380,6 +435,25 @@ private slots:
             QCOMPARE(shown(form), entryOf(2));
             QTest::keyClick(listOf(form), Qt::Key_Home);
             QCOMPARE(shown(form), entryOf(32768 % 64 + 1));
+        });
+        QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    // A casting added to a full list: it comes in at the top, the oldest row
+    // goes, and the other rows keep their items.
+    void fullListDropsTheOldestRowForANewOne() {
+        JournalWindow program;
+        QStringList lines;
+        for (int k = 0; k < 32768; ++k)
+            lines << QStringLiteral("S%1").arg(k) << QString::number(k % 64 + 1);
+        program.setJournal(lines);
+        program.browse([&](TLogForm* form) { listOf(form)->item(0)->setData(Qt::UserRole, true); });
+        program.state.LogBox.append(QStringLiteral("S32768"), QStringLiteral("1"));
+        program.browse([&](TLogForm* form) {
+            QCOMPARE(listOf(form)->count(), 32768);
+            QCOMPARE(listOf(form)->item(0)->text(), QStringLiteral("S32768"));
+            QVERIFY(listOf(form)->item(1)->data(Qt::UserRole).toBool());
+            QCOMPARE(listOf(form)->item(32767)->text(), QStringLiteral("S1"));
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }

@@ -13,10 +13,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -293,6 +295,25 @@ private slots:
         QDir::setCurrent(QDir::tempPath());
         QCOMPARE(text, message.arg(path));
         QVERIFY(!player.isOpen());
+    }
+
+    // The sound font is read at the first sound, not at the opening: one
+    // that is not there is refused at once, one that turns out unreadable
+    // leaves the music silent instead of failing later.
+    void soundFontIsReadAtTheFirstSound() {
+        QTemporaryDir dir;
+        const QByteArray piece = fixture::shortPiece();
+        QVERIFY_THROWS_EXCEPTION(VError, MidiEngine(piece, 960, dir.filePath("none.sf2")));
+        QFile broken(dir.filePath("broken.sf2"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("RIFF, but no instruments");
+        broken.close();
+        MidiEngine engine(piece, 960, broken.fileName());
+        engine.post(MidiEngine::Command::Play, 1);
+        std::vector<float> left(Rate / 10, 1.0f), right(Rate / 10, 1.0f);
+        engine.render(left.data(), right.data(), int(left.size()));
+        QVERIFY(std::all_of(left.begin(), left.end(), [](float v) { return v == 0.0f; }));
+        QVERIFY(std::all_of(right.begin(), right.end(), [](float v) { return v == 0.0f; }));
     }
 
     void endOfPlayArrivesOnTheGuiThread() {

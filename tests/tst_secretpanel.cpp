@@ -4,25 +4,30 @@
 #include "platform/secretpanel.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qplatformbackingstore.h>
 
 namespace {
 
 const QColor Paper(Qt::white);
 const QColor Ink(Qt::black);
 
-// A panel that counts its paints.
+// A panel that counts its paints and keeps the region of the last one.
 class CountingPanel : public TSecretPanel {
 public:
     using TSecretPanel::TSecretPanel;
     int paints = 0;
+    QRegion painted;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         ++paints;
+        painted = event->region();
         TSecretPanel::paintEvent(event);
     }
 };
@@ -263,6 +268,27 @@ private slots:
         panel->step();
         QTRY_VERIFY(panel->paints > 0);
         QCOMPARE(parent.paints, 0);
+    }
+
+    // A step moves what is on the screen and draws only the row that comes
+    // in; after many steps the screen holds what a fresh drawing gives.
+    void stepsDrawOneRowAndAddUpToTheFullPicture() {
+        CountingPanel panel;
+        prepare(panel);
+        panel.setActive(false);
+        panel.setLines({"one", "", "MWM", QString(60, QLatin1Char('M'))});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(panel.paints > 0);
+        const QRect area = panel.textArea();
+        for (int i = 0; i < area.height() + 2 * panel.linePitch(); ++i) {
+            panel.paints = 0;
+            panel.step();
+            QTRY_VERIFY(panel.paints > 0);
+            QCOMPARE(panel.painted, QRegion(area.left(), area.bottom(), area.width(), 1));
+        }
+        const QImage onScreen = panel.backingStore()->handle()->toImage().copy(panel.rect());
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32), picture(panel));
     }
 };
 

@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(xvfb xauth poppler-utils cups cups-client printer-driver-cups-pdf
                desktop-file-utils appstream pulseaudio pulseaudio-utils)
+# Only the fuzz runner (tools/fuzz.sh) needs these: clang with libFuzzer.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()
