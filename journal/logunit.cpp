@@ -154,6 +154,9 @@ void TLogForm::FormShow() {
         // No current row either, so that the first arrow key selects the top row.
         LogsBox->setCurrentIndex(QModelIndex());
     }
+    // The list keeps no scroll position from the last showing: it opens at
+    // the top, on the newest casting.
+    LogsBox->scrollToTop();
 }
 
 void TLogForm::LogsBoxClick() {

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -281,6 +282,29 @@ private slots:
             QCOMPARE(shown(form), entryOf(8));
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    // The list scrolled to its oldest rows and closed opens again at the top,
+    // with the newest casting in sight.
+    void reopeningShowsTheNewestRow() {
+        JournalWindow program;
+        QStringList numbers;
+        for (int k = 1; k <= 20; ++k)
+            numbers << QString::number(k);
+        program.setJournal(journalOf(numbers));
+        program.browse([&](TLogForm* form) {
+            QTest::keyClick(listOf(form), Qt::Key_Down);
+            QTest::keyClick(listOf(form), Qt::Key_End);
+            QCOMPARE(selectedRow(form), 19);
+            QTRY_VERIFY(listOf(form)->verticalScrollBar()->value() > 0);
+        });
+        program.state.LogBox.append(stamp(21), QStringLiteral("21"));
+        program.browse([&](TLogForm* form) {
+            QListWidget* list = listOf(form);
+            QCOMPARE(list->item(0)->text(), stamp(21));
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+            QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
+        });
     }
 
     // A row that cannot be read: the error box with its text, the window still
