@@ -34,6 +34,7 @@ private:
     void createResults();
     QTextEdit* createMemo(QWidget* parent, const QRect& place);
     QGroupBox* createGroup(const char* name, const QString& caption, const QRect& place);
+    void fitName();
 
     const Interpretations& m_texts;
     const Journal& LogBox;
