@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
     fonts-dejavu-core fonts-paratype fonts-oldstandard
 )
 TEST_PACKAGES=(xvfb xauth poppler-utils cups cups-client printer-driver-cups-pdf
-               desktop-file-utils appstream pulseaudio pulseaudio-utils)
+               desktop-file-utils appstream pulseaudio pulseaudio-utils openbox wmctrl)
 
 ensure_packages() {
     local missing=()
