@@ -45,6 +45,12 @@ PrefixComboBox::PrefixComboBox(QWidget* parent) : QComboBox(parent) {
     connect(lineEdit(), &QLineEdit::textEdited, this, &PrefixComboBox::textEdited);
 }
 
+void PrefixComboBox::setPrompt(const QString& prompt) {
+    m_prompt = prompt;
+    setCurrentIndex(-1);
+    setEditText(prompt);
+}
+
 void PrefixComboBox::setItemHeight(int pixels) {
     m_itemHeight = pixels;
 }
@@ -65,7 +71,8 @@ void PrefixComboBox::keyPressEvent(QKeyEvent* event) {
 
 void PrefixComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    lineEdit()->selectAll();
+    if (!m_prompt.isEmpty() && lineEdit()->text() == m_prompt)
+        lineEdit()->selectAll();
 }
 
 void PrefixComboBox::textEdited() {

@@ -16,6 +16,9 @@ class PrefixComboBox : public QComboBox {
 public:
     explicit PrefixComboBox(QWidget* parent = nullptr);
 
+    // The text the box shows before anything is typed or chosen.
+    void setPrompt(const QString& prompt);
+
     // Fixed height of the rows of the drop-down list.
     void setItemHeight(int pixels);
     int itemHeight() const { return m_itemHeight; }
@@ -36,6 +39,7 @@ private:
     void forgetItem();
     QStringList items() const;
 
+    QString m_prompt;
     int m_itemHeight = 0;
     bool m_typing = false;
 };

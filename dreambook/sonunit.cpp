@@ -53,8 +53,7 @@ void TSonBox::createSubjectBox() {
     SonItemBox->setMaxVisibleItems(8);
     // The items stay in list order: an item's position ties it to its line.
     SonItemBox->addItems(DreamSubjectList());
-    SonItemBox->setCurrentIndex(-1);
-    SonItemBox->setEditText(InitialText);
+    SonItemBox->setPrompt(InitialText);
     SonItemBox->setFocus();
 
     link(SonItemBox, &QComboBox::editTextChanged, &TSonBox::SonItemBoxChange);

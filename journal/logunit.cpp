@@ -11,10 +11,18 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
 constexpr int ItemHeight = 13;
+
+// The hexagram's name: its face, the room it has before the picture, and the
+// smallest size it may be set in when two lines of that room are not enough.
+const FontSpec NameFont{"Arkhive", 20, /*bold*/ true, /*underline*/ true};
+constexpr int NameGap = 8;
+constexpr int NameMaxLines = 2;
+constexpr int NameMinPixels = 12;
 
 const FormDesign Design = {
     .name = "LogForm",
@@ -45,6 +53,25 @@ void showText(QTextEdit* memo, const QString& text) {
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
     memo->moveCursor(QTextCursor::Start);
+}
+
+// The lines `text` takes in `font` when wrapped at word boundaries to `width`,
+// or 0 when a word alone is wider.
+int wrappedLines(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    bool wordTooWide = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        wordTooWide = wordTooWide || line.naturalTextWidth() > width;
+        ++lines;
+    }
+    layout.endLayout();
+    return wordTooWide ? 0 : lines;
 }
 
 } // namespace
@@ -119,16 +146,13 @@ QTextEdit* TLogForm::createMemo(QWidget* parent, const QRect& place) {
 }
 
 void TLogForm::createResults() {
-    Label3 = makeLabel(this, "Label3", {"Arkhive", 20, /*bold*/ true, /*underline*/ true},
-                       ToolkitGreen, QString(), {192, 56});
+    Label3 = makeLabel(this, "Label3", NameFont, ToolkitGreen, QString(), {192, 56});
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(432, 8, 81, 81);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(artPixmap(QStringLiteral("booklet")));
-    // A long name runs on over the picture's transparent ground, not under it.
-    Label3->raise();
 
     GroupBox1 = createGroup("GroupBox1", QStringLiteral(" Стандартное толкование: "),
                             QRect(6, 138, 509, 158));
@@ -156,6 +180,9 @@ void TLogForm::FormShow() {
         // No current row either, so that the first arrow key selects the top row.
         LogsBox->setCurrentIndex(QModelIndex());
     }
+    // The list keeps no scroll position from the last showing: it opens at
+    // the top, on the newest casting.
+    LogsBox->scrollToTop();
 }
 
 // Brings the rows in step with the journal. The journal only grows during a
@@ -200,9 +227,31 @@ void TLogForm::LogsBoxClick() {
     // entry shown last in place.
     const int h = journalHexagramNumber(LogBox.lines().at(m_rows.numberLine(row)));
     Label3->setText(HexagramName(h));
-    Label3->adjustSize();
+    fitName();
     Res1Memo->clear();
     Res2Memo->clear();
     showText(Res1Memo, StandardInterpretation(m_texts, h));
     showText(Res2Memo, CommentaryInterpretation(m_texts, h));
+}
+
+// The name stands on one line in the designed size while it fits the room
+// left of the picture; a longer one is wrapped onto two lines there, and only
+// a name that two lines cannot hold is set smaller, in the same face.
+void TLogForm::fitName() {
+    const QString name = Label3->text();
+    const int room = Image1->x() - NameGap - Label3->x();
+    QFont font = makeFont(NameFont);
+    while (font.pixelSize() > NameMinPixels) {
+        const int lines = wrappedLines(name, font, room);
+        if (lines > 0 && lines <= NameMaxLines)
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    Label3->setFont(font);
+    const bool oneLine = QFontMetrics(font).horizontalAdvance(name) <= room;
+    Label3->setWordWrap(!oneLine);
+    if (oneLine)
+        Label3->adjustSize();
+    else
+        Label3->resize(room, Label3->heightForWidth(room));
 }

@@ -35,6 +35,7 @@ private:
     QTextEdit* createMemo(QWidget* parent, const QRect& place);
     QGroupBox* createGroup(const char* name, const QString& caption, const QRect& place);
     void listRows();
+    void fitName();
 
     const Interpretations& m_texts;
     const Journal& LogBox;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 TForm::TForm(Services& services, const FormDesign& design, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,12 +43,35 @@ void TForm::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QSize outer = size();
-    if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
-        outer += owner->frameGeometry().size() - owner->geometry().size();
+    QMargins frame;
+    if (m_frame)
+        frame = *m_frame;
+    else if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+        frame = windowFrame(owner).value_or(QMargins());
+    m_placedWith = frame;
+    const QSize outer = size().grownBy(frame);
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    const QPoint corner(area.x() + (area.width() - outer.width()) / 2,
+                        area.y() + (area.height() - outer.height()) / 2);
+    // The client area's place: the window manager puts the frame around it.
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void TForm::learnFrame(bool recentre) {
+    const std::optional<QMargins> frame = windowFrame(this);
+    if (!frame)
+        return;
+    m_frame = frame;
+    if (recentre && m_centred && *frame != m_placedWith)
+        centreOnScreen();
+}
+
+bool TForm::event(QEvent* event) {
+    // The window manager frames the window as it maps it, and moves it then.
+    if (event->type() == QEvent::WindowActivate ||
+        (event->type() == QEvent::Move && event->spontaneous()))
+        learnFrame(true);
+    return QDialog::event(event);
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -60,6 +84,7 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
+    learnFrame(false);
     guard([this] { onClosing(); });
     if (m_closeFadeMs > 0 && isVisible())
         guard([this] { m_services.animator->hideFading(this, m_closeFadeMs); });
@@ -94,6 +119,20 @@ int typedCharacter(const QKeyEvent* event) {
     if (text.isEmpty() || event->modifiers().testFlag(Qt::ControlModifier))
         return 0;
     return text.at(0).unicode();
+}
+
+std::optional<QMargins> windowFrame(const QWidget* window) {
+    // Read from the window system each time: the widget's own copy of the
+    // frame can still hold the frame-less state it saw before the mapping.
+    const QWindow* handle = window->windowHandle();
+    if (!window->isVisible() || !handle)
+        return std::nullopt;
+    const QMargins frame = handle->frameMargins();
+    // Until the window manager has taken the window into its frame there is
+    // no title bar above it.
+    if (frame.top() <= 0)
+        return std::nullopt;
+    return frame;
 }
 
 void addHelpKey(QWidget* window, Services& services, int topic) {

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <optional>
@@ -70,19 +71,26 @@ protected:
     virtual void onKeyTyped(int /*character*/) {}
     virtual void onClosing() {}
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Centres the whole window, frame included, on the primary screen. The
-    // frame is measured on the main window, which is on screen whenever a
-    // dialog opens.
+    // frame is the one measured on this window when it was last on screen;
+    // before its first showing, the one of the window it belongs to, which is
+    // on screen whenever a dialog opens.
     void centreOnScreen();
+    // Measures the frame while the window is on screen; a centred window whose
+    // frame turns out other than the one it was placed with is centred anew.
+    void learnFrame(bool recentre);
 
     Services& m_services;
     QLabel* m_background = nullptr;
     bool m_centred = false;
+    std::optional<QMargins> m_frame;
+    QMargins m_placedWith;
     int m_helpContext = 0;
     int m_closeFadeMs = 0;
 };
@@ -91,6 +99,11 @@ private:
 // handlers: 13 for Enter, 27 for Esc, 32 for Space, otherwise the first
 // character of the text, or 0 for keys that type nothing.
 int typedCharacter(const QKeyEvent* event);
+
+// The frame the window manager draws around a top-level window, measured
+// while the window is on screen and framed; none before that, and none under
+// a window manager that draws no frames.
+std::optional<QMargins> windowFrame(const QWidget* window);
 
 // F1 anywhere in the window opens the help topic, through the guard.
 void addHelpKey(QWidget* window, Services& services, int topic);

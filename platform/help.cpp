@@ -1,15 +1,23 @@
 #include "help.h"
 
+#include "form.h"
+
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 
 namespace {
+
+// Space between the help window's frame and the frame of the window beside it.
+constexpr int BesideGap = 8;
 
 QString inlineHtml(const QString& text) {
     static const QRegularExpression link(QStringLiteral(R"(\[\[(\d+)\|([^\]]*)\]\])"));
@@ -98,6 +106,24 @@ QMap<int, HelpTopic> parseHelpFile(const QString& text) {
     return topics;
 }
 
+QRect placeBeside(const QRect& area, QSize outer, const QRect& asker) {
+    if (asker.isValid()) {
+        const int top = qMax(area.top(), qMin(asker.top(), area.bottom() + 1 - outer.height()));
+        const QRect right(QPoint(asker.right() + 1 + BesideGap, top), outer);
+        if (area.contains(right))
+            return right;
+        const QRect left(QPoint(asker.left() - BesideGap - outer.width(), top), outer);
+        if (area.contains(left))
+            return left;
+    }
+    QRect over(QPoint(), outer);
+    over.moveCenter(asker.isValid() ? asker.center() : area.center());
+    // The top left corner, with the title bar, is the last to leave the screen.
+    over.moveLeft(qMax(area.left(), qMin(over.left(), area.right() + 1 - outer.width())));
+    over.moveTop(qMax(area.top(), qMin(over.top(), area.bottom() + 1 - outer.height())));
+    return over;
+}
+
 THelpViewer::THelpViewer()
     : QWidget(nullptr, Qt::Window), m_contents(new QListWidget(this)),
       m_page(new QTextBrowser(this)) {
@@ -122,6 +148,9 @@ THelpViewer::THelpViewer()
     m_page->document()->setDefaultStyleSheet(
         QStringLiteral("h2 { color: #2F5D3A; font-size: 22px; } h3 { color: #8B2E1F; }"
                        " p { line-height: 135%; } a { color: #2F5D3A; }"));
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     connect(m_contents, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < m_topics.size())
             openTopic(m_topics.keys().at(row));
@@ -162,6 +191,56 @@ QString THelpViewer::currentText() const {
     return m_page->toPlainText();
 }
 
+void THelpViewer::showBeside(QWidget* asker) {
+    m_asker = asker;
+    place();
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpViewer::place() {
+    QMargins frame;
+    if (m_frame)
+        frame = *m_frame;
+    else if (m_asker)
+        frame = windowFrame(m_asker).value_or(QMargins());
+    m_placedWith = frame;
+    const QScreen* screen = m_asker ? m_asker->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // A window the screen cannot hold whole is made smaller for it.
+    const QSize inner = size().boundedTo(area.size().shrunkBy(frame));
+    const QRect asker =
+        m_asker ? m_asker->geometry() + windowFrame(m_asker).value_or(QMargins()) : QRect();
+    const QRect outer = placeBeside(area, inner.grownBy(frame), asker);
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), inner));
+}
+
+void THelpViewer::learnFrame(bool replace) {
+    const std::optional<QMargins> frame = windowFrame(this);
+    if (!frame)
+        return;
+    m_frame = frame;
+    if (replace && m_placedWith && *frame != *m_placedWith)
+        place();
+    m_placedWith.reset();
+}
+
+bool THelpViewer::event(QEvent* event) {
+    // The window manager frames the window as it maps it, and moves it then.
+    if (event->type() == QEvent::WindowActivate ||
+        (event->type() == QEvent::Move && event->spontaneous()))
+        learnFrame(true);
+    return QWidget::event(event);
+}
+
+void THelpViewer::closeEvent(QCloseEvent* event) {
+    learnFrame(false);
+    QWidget::closeEvent(event);
+}
+
 ViewerHelp::ViewerHelp(const QString& fileName) : m_path(QFileInfo(fileName).absoluteFilePath()) {}
 
 ViewerHelp::~ViewerHelp() {
@@ -175,12 +254,16 @@ void ViewerHelp::showTopic(int topic) {
         m_viewer->setAttribute(Qt::WA_QuitOnClose, false);
     }
     // A child of the modal window in front, so that it is not blocked by it,
-    // yet not modal itself.
-    QWidget* owner = QApplication::activeModalWidget();
-    if (m_viewer->parentWidget() != owner) {
-        const QPoint at = m_viewer->pos();
-        m_viewer->setParent(owner, Qt::Window);
-        m_viewer->move(at);
+    // yet not modal itself. It keeps the size the user gave it.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* asker = modal ? modal : QApplication::activeWindow();
+    if (asker == m_viewer)
+        asker = m_viewer->parentWidget() ? m_viewer->parentWidget()->window() : nullptr;
+    const bool placed = m_viewer->isVisible() && m_viewer->parentWidget() == modal;
+    if (m_viewer->parentWidget() != modal) {
+        const QSize size = m_viewer->size();
+        m_viewer->setParent(modal, Qt::Window);
+        m_viewer->resize(size);
     }
     QFile file(m_path);
     if (file.open(QIODevice::ReadOnly)) {
@@ -192,7 +275,10 @@ void ViewerHelp::showTopic(int topic) {
                               QStringLiteral("Не удалось открыть файл справки «%1»: %2.")
                                   .arg(QDir::toNativeSeparators(m_path), file.errorString()));
     }
-    m_viewer->show();
-    m_viewer->raise();
-    m_viewer->activateWindow();
+    if (placed) {
+        m_viewer->raise();
+        m_viewer->activateWindow();
+    } else {
+        m_viewer->showBeside(asker);
+    }
 }

@@ -125,7 +125,17 @@ void TSecretPanel::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(area.left(), top, block());
 }
 void TSecretPanel::mousePressEvent(QMouseEvent* event) {
+    m_pressedHere = true;
     m_click.press(event);
+    event->accept();
+}
+
+void TSecretPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The window system reports the second press of a double click as a double
+    // click wherever it lands, even when its first press went to the window
+    // that opened this one.
+    if (m_pressedHere)
+        m_click.press(event);
     event->accept();
 }
 
@@ -137,6 +147,7 @@ void TSecretPanel::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSecretPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_pressedHere = false;
     if (m_active)
         m_timer->start();
 }

@@ -50,12 +50,16 @@ public:
     int travel() const;
 
 signals:
+    // A click on the panel. The second press of a double click whose first
+    // press came before the panel was shown (the click that opened its window,
+    // say) is not the start of a click here.
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +79,8 @@ private:
     bool m_active = true;
     bool m_cycled = true;
     ClickTracker m_click;
+    // A press has reached the panel since it was last shown.
+    bool m_pressedHere = false;
     QTimer* m_timer = nullptr;
     QPixmap m_block;
 };

@@ -7,17 +7,21 @@
 #include "dreambook/dreamdata.h"
 #include "dreambook/prefixcombobox.h"
 #include "dreambook/sonunit.h"
+#include "platform/desktop.h"
 #include "platform/linelist.h"
 #include "platform/speedbutton.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -120,6 +124,31 @@ Box info(const QString& caption, const QString& text) {
 
 Box missing() {
     return Box{QStringLiteral("error"), QStringLiteral("Error"), Missing};
+}
+
+// Closes the next message box as soon as it is shown, modal or not.
+void closeBoxWhenShown() {
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QMessageBox* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                shown = box;
+        }
+        if (!shown && clock->elapsed() < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (shown)
+            shown->accept();
+        else
+            QTest::qFail("no message box appeared", __FILE__, __LINE__);
+    });
+    timer->start();
 }
 
 QString dataPath(const QString& name) {
@@ -328,6 +357,50 @@ private slots:
         QCOMPARE(program.fakes.cues.played, QStringList{"galaxy.wav"});
         QVERIFY(!sonButton()->isEnabled());
         QCOMPARE(shownText(), QStringLiteral("Что приснилось?"));
+    }
+
+    // A message box takes the focus away and gives it back: what was typed
+    // stays with the caret and highlight where they were, so typing goes on;
+    // only the prompt is highlighted whole, so that typing replaces it.
+    void messageBoxLeavesTheTypedTextAlone_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("highlightedAfter");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("interpretation") << "ко"
+                                        << "вер"
+                                        << "л"
+                                        << "колбасу видеть или есть";
+        QTest::newRow("no subject") << "кщ"
+                                    << ""
+                                    << "а"
+                                    << "кща";
+        QTest::newRow("prompt") << ""
+                                << "Что приснилось?"
+                                << "аб"
+                                << "абрикос";
+    }
+    void messageBoxLeavesTheTypedTextAlone() {
+        QFETCH(QString, typed);
+        QFETCH(QString, highlightedAfter);
+        QFETCH(QString, next);
+        QFETCH(QString, shownAfter);
+        QtMessageBoxes boxes;
+        TestProgram program(standardDataFiles(),
+                            [&](FakeServices& f) { f.services.messages = &boxes; });
+        open();
+        QCOMPARE(highlighted(), QStringLiteral("Что приснилось?"));
+        type(typed);
+        closeBoxWhenShown();
+        enter();
+        // The window system gives the window its activation back.
+        son()->activateWindow();
+        QTRY_VERIFY(son()->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(subjects()));
+        QCOMPARE(highlighted(), highlightedAfter);
+        type(next);
+        QCOMPARE(shownText(), shownAfter);
+        son()->close();
     }
 
     void backspaceClearsTheSelection() {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -336,6 +337,66 @@ private slots:
             QCOMPARE(kept, keptItems);
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
+    }
+
+    // The list scrolled to its oldest rows and closed opens again at the top,
+    // with the newest casting in sight.
+    void reopeningShowsTheNewestRow() {
+        JournalWindow program;
+        QStringList numbers;
+        for (int k = 1; k <= 20; ++k)
+            numbers << QString::number(k);
+        program.setJournal(journalOf(numbers));
+        program.browse([&](TLogForm* form) {
+            QTest::keyClick(listOf(form), Qt::Key_Down);
+            QTest::keyClick(listOf(form), Qt::Key_End);
+            QCOMPARE(selectedRow(form), 19);
+            QTRY_VERIFY(listOf(form)->verticalScrollBar()->value() > 0);
+        });
+        program.state.LogBox.append(stamp(21), QStringLiteral("21"));
+        program.browse([&](TLogForm* form) {
+            QListWidget* list = listOf(form);
+            QCOMPARE(list->item(0)->text(), stamp(21));
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+            QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
+        });
+    }
+
+    // Every name stands whole between its place and the picture, above the
+    // interpretations, in the designed face; a short one keeps its designed
+    // size on one line.
+    void everyNameStandsClearOfThePicture() {
+        JournalWindow program;
+        QStringList numbers;
+        for (int h = 64; h >= 1; --h)
+            numbers << QString::number(h);
+        program.setJournal(journalOf(numbers));
+        program.browse([&](TLogForm* form) {
+            QLabel* name = child<QLabel>(form, "Label3");
+            const int picture = child<QLabel>(form, "Image1")->x();
+            const int interpretations = child<QGroupBox>(form, "GroupBox1")->y();
+            for (int h = 1; h <= 64; ++h) {
+                clickRow(form, h - 1);
+                const QString where = HexagramName(h);
+                QCOMPARE(name->text(), HexagramName(h));
+                QCOMPARE(name->pos(), QPoint(192, 56));
+                QCOMPARE(name->font().family(), QStringLiteral("Arkhive"));
+                QVERIFY(name->font().bold() && name->font().underline());
+                QVERIFY2(name->font().pixelSize() >= 16, qPrintable(where));
+                QVERIFY2(name->geometry().right() < picture, qPrintable(where));
+                QVERIFY2(name->geometry().bottom() < interpretations, qPrintable(where));
+                const int flags = (name->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) |
+                                  int(name->alignment());
+                const QRect box(QPoint(), name->size());
+                const QRect needed =
+                    QFontMetrics(name->font()).boundingRect(box, flags, name->text());
+                QVERIFY2(box.contains(needed), qPrintable(where));
+            }
+            clickRow(form, 0);
+            QCOMPARE(name->font().pixelSize(), 20);
+            QVERIFY(!name->wordWrap());
+            QCOMPARE(name->size(), name->sizeHint());
+        });
     }
 
     // A row that cannot be read: the error box with its text, the window still

@@ -326,8 +326,8 @@ private slots:
         MainBox->close();
         QVERIFY(!MainBox->isVisible());
         QCOMPARE(program.fakes.messages.boxes.size(), 2);
-        QVERIFY(program.fakes.messages.boxes.last().text.contains(
-            QStringLiteral("будут потеряны")));
+        QVERIFY(
+            program.fakes.messages.boxes.last().text.contains(QStringLiteral("будут потеряны")));
     }
 
     void unreadableJournalIsNeverReplaced() {
@@ -421,6 +421,40 @@ private slots:
         QCOMPARE(program.fakes.messages.boxes.size(), 2);
         MainBox->close();
         QVERIFY(!MainBox->isVisible());
+    }
+
+    // The picture's sign that leads on to the casting, the word "Ok", the red
+    // arrow and the yin-yang, lies under the casting button, where a click
+    // opens the casting; nothing of it stands beside the button.
+    void okSignLiesUnderTheCastingButton() {
+        TestProgram program;
+        const QLabel* picture = child<QLabel>(MainBox, "Image1");
+        const QImage image = picture->pixmap().toImage();
+        QCOMPARE(image.size(), QSize(700, 461));
+        const QRect button =
+            child<TSpeedButton>(MainBox, "BookBut")->geometry().translated(-picture->pos());
+        // The arrow is the only red in the picture's lower right part; the
+        // word and the sign the only dark ink level with the button.
+        int red = 0, redOutside = 0, darkInside = 0, darkBeside = 0;
+        for (int y = 340; y < image.height(); ++y) {
+            for (int x = 440; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const bool inside = button.contains(x, y);
+                if (c.red() > 150 && c.green() < 100 && c.blue() < 100) {
+                    ++red;
+                    redOutside += inside ? 0 : 1;
+                }
+                if (y >= button.top() && y <= button.bottom() && x < button.left() &&
+                    c.lightness() < 80)
+                    ++darkBeside;
+                if (inside && c.lightness() < 80)
+                    ++darkInside;
+            }
+        }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+        QCOMPARE(redOutside, 0);
+        QVERIFY2(darkInside > 300, qPrintable(QString::number(darkInside)));
+        QCOMPARE(darkBeside, 0);
     }
 
     void shot() {

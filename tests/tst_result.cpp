@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -66,6 +67,19 @@ TSecretPanel* panelOf(const TResBox* box) {
 
 QCheckBox* switchOf(const TResBox* box) {
     return child<QCheckBox>(box, "ShutBox");
+}
+
+// A left click at a point of a widget as the window system reports it: press
+// and release, at the given time in milliseconds.
+void userClick(QWidget* widget, QPoint at, ulong time) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF local = widget->mapTo(widget->window(), at);
+    const QPointF global = widget->mapToGlobal(at);
+    using WSI = QWindowSystemInterface;
+    WSI::handleMouseEvent<WSI::SynchronousDelivery>(window, time, local, global, Qt::LeftButton,
+                                                    Qt::LeftButton, QEvent::MouseButtonPress);
+    WSI::handleMouseEvent<WSI::SynchronousDelivery>(window, time + 40, local, global, Qt::NoButton,
+                                                    Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 // A long interpretation of distinct words, one paragraph.
@@ -269,6 +283,42 @@ private slots:
         });
         // A pause ends with the next showing.
         program.show([](TResBox* box) { QCOMPARE(panelOf(box)->interval(), 70); });
+    }
+
+    // A double click on the casting window's last step: its first click opens
+    // the result window, its second lands on the panel at the same spot and
+    // leaves the text moving; every later click pauses and resumes, a double
+    // click on the panel itself included.
+    void doubleClickThatOpenedTheWindowDoesNotPause() {
+        TestProgram program;
+        auto* result = static_cast<TResBox*>(ResBox);
+        TSecretPanel* panel = panelOf(result);
+        auto* tell = child<TSpeedButton>(MirvaneBox, "TellBtn");
+        const QPoint spot = panel->rect().center();
+        MirvaneBox->move(MirvaneBox->pos() + panel->mapToGlobal(spot) -
+                         tell->mapToGlobal(tell->rect().center()));
+        MirvaneBox->show();
+        for (int k = 0; k < 6; ++k)
+            tell->click();
+        const ulong start = 10'000'000;
+        QList<int> intervals;
+        whenModal("TResBox", [&](QWidget*) {
+            userClick(panel, spot, start + 150);
+            intervals << panel->interval();
+            userClick(panel, spot, start + 2000);
+            intervals << panel->interval();
+            userClick(panel, spot, start + 4000);
+            intervals << panel->interval();
+            userClick(panel, spot, start + 6000);
+            intervals << panel->interval();
+            userClick(panel, spot, start + 6150);
+            intervals << panel->interval();
+            result->close();
+        });
+        userClick(tell, tell->mapFromGlobal(panel->mapToGlobal(spot)), start);
+        QCOMPARE(intervals, (QList<int>{70, 3500, 70, 3500, 70}));
+        QCOMPARE(program.state.LogBox.lines().count(), 2);
+        QVERIFY(!MirvaneBox->isVisible());
     }
 
     // A standard file one line short: the entry is journalled, the name shown,

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -170,6 +171,62 @@ private slots:
         help.showTopic(3);
         saveShot(help.viewer(), "help");
         QVERIFY(!help.viewer()->testAttribute(Qt::WA_QuitOnClose));
+        help.viewer()->hide();
+    }
+
+    // Beside the asking window where the screen has room, else over it and
+    // kept on the screen; its frame rectangle in, the help's frame out.
+    void helpGoesBesideOrOverTheAskingWindow_data() {
+        QTest::addColumn<QRect>("asker");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("right") << QRect(100, 100, 400, 300) << QSize(500, 400)
+                               << QRect(508, 100, 500, 400);
+        QTest::newRow("left") << QRect(700, 100, 400, 300) << QSize(500, 400)
+                              << QRect(192, 100, 500, 400);
+        QTest::newRow("right, raised to fit")
+            << QRect(100, 800, 300, 150) << QSize(400, 500) << QRect(408, 500, 400, 500);
+        QTest::newRow("over") << QRect(300, 200, 600, 400) << QSize(700, 500)
+                              << QRect(250, 150, 700, 500);
+        QTest::newRow("over, kept on the screen")
+            << QRect(200, 0, 300, 200) << QSize(900, 700) << QRect(0, 0, 900, 700);
+        QTest::newRow("larger than the screen: title bar on it")
+            << QRect(500, 500, 300, 200) << QSize(1400, 1100) << QRect(0, 0, 1400, 1100);
+        QTest::newRow("no asking window")
+            << QRect() << QSize(600, 400) << QRect(340, 300, 600, 400);
+    }
+    void helpGoesBesideOrOverTheAskingWindow() {
+        QFETCH(QRect, asker);
+        QFETCH(QSize, outer);
+        QFETCH(QRect, expected);
+        QCOMPARE(placeBeside(QRect(0, 0, 1280, 1000), outer, asker), expected);
+    }
+
+    // Opened from a modal window it belongs to that window, on the screen;
+    // Esc closes it and it keeps the size it was given.
+    void viewerClosesOnEscAndKeepsItsSize() {
+        ViewerHelp help(QStringLiteral(VIRDANA_SOURCE_DIR "/data/mirvane.hlp"));
+        QDialog asker;
+        asker.setObjectName("asker");
+        asker.setGeometry(40, 40, 300, 200);
+        const QSize chosen(500, 350);
+        whenModal("QDialog", [&](QWidget* window) {
+            help.showTopic(3);
+            THelpViewer* viewer = help.viewer();
+            QCOMPARE(viewer->parentWidget(), window);
+            QTRY_VERIFY(viewer->isActiveWindow());
+            QVERIFY(window->screen()->availableGeometry().contains(viewer->frameGeometry()));
+            viewer->resize(chosen);
+            QTest::keyClick(viewer, Qt::Key_Escape);
+            QVERIFY(!viewer->isVisible());
+            help.showTopic(1);
+            QCOMPARE(viewer->size(), chosen);
+            window->close();
+        });
+        asker.exec();
+        help.showTopic(2);
+        QCOMPARE(help.viewer()->parentWidget(), nullptr);
+        QCOMPARE(help.viewer()->size(), chosen);
         help.viewer()->hide();
     }
 

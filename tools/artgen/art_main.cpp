@@ -20,7 +20,10 @@ namespace {
 constexpr double kWater = 286; // the far shore line of the lake
 
 const QRectF kPanel(166, 24, 368, 296);
-const QPointF kYinYang(612, 411);
+// The sign that leads on to the casting: the word, the arrow and the yin-yang
+// together, all under the window's casting button (left 560, top 434, 105 x 57
+// in the window, whose picture starts under the 51-pixel toolbar).
+const QRectF kOkSign(560, 383, 105, 57);
 
 void mainMountains(QPainter& p, const Canvas& c) {
     Ridge far{238,
@@ -147,23 +150,36 @@ static void mainPanel(QPainter& p, const Canvas& c) {
 }
 
 static void mainOk(QPainter& p) {
-    // The sign of yin and yang on a pale disc, ringed by a brushed circle.
-    QRadialGradient halo(kYinYang, 30);
+    const double middle = kOkSign.center().y();
+    // The sign of yin and yang at the right, on a pale disc, ringed by a
+    // brushed circle.
+    const double radius = 15.5;
+    const QPointF sign(kOkSign.right() - 4 - radius * 1.55, middle - 1);
+    QRadialGradient halo(sign, radius * 1.55);
     halo.setColorAt(0.6, withAlpha(palette::paperLight, 0.9));
     halo.setColorAt(1, withAlpha(palette::paperLight, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(halo);
-    p.drawEllipse(kYinYang, 30, 27);
-    drawYinYang(p, kYinYang, 20, palette::ink, palette::paperLight, -20);
+    p.drawEllipse(sign, radius * 1.55, radius * 1.4);
+    drawYinYang(p, sign, radius, palette::ink, palette::paperLight, -20);
+    const QRectF ring(sign.x() - radius * 1.2, sign.y() - radius * 1.2, radius * 2.4, radius * 2.4);
     QPainterPath enso;
-    enso.arcMoveTo(QRectF(kYinYang.x() - 24, kYinYang.y() - 24, 48, 48), 110);
-    enso.arcTo(QRectF(kYinYang.x() - 24, kYinYang.y() - 24, 48, 48), 110, -330);
-    brushStroke(p, enso, 3.4, profile::taper(), BrushStyle{palette::ink, 0.35, 8, 0.12, true, 101});
-    const QFont ok = decorFont(26, Face::Bold);
-    drawHaloText(p, QPointF(478, 421), QStringLiteral("Ok"), ok, palette::inkWarm,
-                 withAlpha(palette::paperLight, 0.8), 4);
-    brushArrow(p, smoothPath({{512, 414}, {540, 404}, {568, 408}, {582, 411}}), 3.2, palette::seal,
-               102);
+    enso.arcMoveTo(ring, 110);
+    enso.arcTo(ring, 110, -330);
+    brushStroke(p, enso, 2.6, profile::taper(), BrushStyle{palette::ink, 0.35, 8, 0.12, true, 101});
+    // The word at the left, and the arrow from it to the sign.
+    const QFont ok = decorFont(22, Face::Bold);
+    const double wordLeft = kOkSign.left() + 4;
+    const double wordRight = wordLeft + textWidth(ok, QStringLiteral("Ok"));
+    drawHaloText(p, QPointF(wordLeft, middle + 7), QStringLiteral("Ok"), ok, palette::inkWarm,
+                 withAlpha(palette::paperLight, 0.8), 3);
+    const double from = wordRight + 3, to = sign.x() - radius * 1.2 - 3;
+    brushArrow(p,
+               smoothPath({{from, middle + 2},
+                           {from + (to - from) * 0.4, middle - 3},
+                           {from + (to - from) * 0.8, middle - 2},
+                           {to, middle}}),
+               2.6, palette::seal, 102);
 }
 
 static void drawMain(QPainter& p, const Canvas& c) {
