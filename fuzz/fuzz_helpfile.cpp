@@ -1,7 +1,7 @@
 // The help file parser on any text: it ends, and every topic is well-formed
 // HTML whose tags come from the parser alone, with links to numbered topics.
 #include "fuzzcheck.h"
-#include "platform/help.h"
+#include "platform/helpfile.h"
 
 #include <QByteArray>
 #include <QRegularExpression>

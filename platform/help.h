@@ -2,6 +2,7 @@
 // window that opens a topic by its number.
 #pragma once
 
+#include "helpfile.h"
 #include "services.h"
 
 #include <QMap>
@@ -15,16 +16,6 @@
 class QListWidget;
 class QTextBrowser;
 
-struct HelpTopic {
-    QString title;
-    QString html;
-};
-
-// The help file format: UTF-8 text. "@topic N Title" starts topic N; inside a
-// topic a blank line ends a paragraph, "## " starts a subheading, "- " a list
-// item, and [[N|text]] links to topic N. Lines starting with ';' before the
-// first topic are comments.
-QMap<int, HelpTopic> parseHelpFile(const QString& text);
 
 // Where a window of `outer` size (frame included) goes to show beside the
 // window whose frame is `asker`: right of it, else left of it, where it fits
