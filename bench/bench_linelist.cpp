@@ -126,9 +126,9 @@ QStringList stringsOnly(const QByteArray& bytes) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    QTemporaryDir dir(argc > 2
-                          ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/linelist-XXXXXX")
-                          : QDir::tempPath() + QStringLiteral("/linelist-XXXXXX"));
+    // A folder of its own under the one given, or under the temporary folder.
+    QTemporaryDir dir(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/linelist")
+                               : QDir::tempPath() + QStringLiteral("/linelist"));
     const QString listPath = dir.filePath(QStringLiteral("list.txt"));
     const QByteArray plainPath = QFile::encodeName(dir.filePath(QStringLiteral("plain.txt")));
     LineList(sampleLines()).saveToFile(listPath);

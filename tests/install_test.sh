@@ -49,7 +49,7 @@ for f in "$source"/data/*.dat "$source"/data/*.hlp "$source"/data/*.mid "$source
         fail "data/released.sha256 lacks $(basename "$f") as it is now: run tools/released-hashes.sh > data/released.sha256"
 done
 
-# The menu entry's command line, unquoted as the desktop entry specification says.
+# The menu entry's command line, unquoted as the desktop entry standard says.
 exec_line="$(sed -n 's/^Exec=//p' "$desktop" | sed 's/\\\\/\\/g')"
 eval "set -- $exec_line"
 launcher=("$@")

@@ -581,7 +581,7 @@ private slots:
     // paragraphs.
     void printerReceivesTheJob() {
         if (geteuid() != 0)
-            QSKIP("the print server and its PDF printer need root");
+            QSKIP("only the administrator can start a print server of its own");
         const PrintServer server;
         QVERIFY(server.ready());
         Result program;

@@ -19,7 +19,7 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DIS
     exit 1
 fi
 
-# As the base directory specification says: a relative or empty XDG_DATA_HOME is
+# As the XDG base directory standard says: a relative or empty XDG_DATA_HOME is
 # ignored in favour of the default under the home folder.
 base="${XDG_DATA_HOME:-}"
 if [[ "$base" != /* ]]; then
