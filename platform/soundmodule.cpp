@@ -199,10 +199,11 @@ SoundModule::Loaded SoundModule::load(const std::string& path) {
     result.problem = unloadable(path);
     if (!result.problem.empty())
         return result;
-    // Bound at once, on this thread, rather than symbol by symbol later on
-    // the GUI thread; kept to itself, so that the program's own symbols are
-    // never looked up through the sound libraries.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept to itself, so that the program's own symbols are never looked up
+    // through the sound libraries. Bound lazily: binding every function of
+    // the libraries at once would hold the system loader, which the toolkit
+    // needs meanwhile for its own plugins, for longer.
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         result.problem = dlerror();
         return result;
