@@ -7,11 +7,10 @@
 #include "platform/desktop.h"
 #include "platform/help.h"
 #include "platform/look.h"
-#include "platform/mediaplayer.h"
 #include "platform/printing.h"
 #include "platform/randomsource.h"
 #include "platform/session.h"
-#include "platform/sounddevice.h"
+#include "platform/soundmodule.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +20,7 @@
 #include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -53,11 +53,11 @@ private:
 int main(int argc, char* argv[]) {
     // Two parts of the start that need neither each other nor the window
     // system run beside it on another processor: reading the system's font
-    // configuration, which the first label waits for, and counting the
-    // sound-recording devices, which the main window asks for.
+    // configuration, which the first label waits for, and loading the sound
+    // module with the sound libraries, then counting the sound-recording
+    // devices, which the main window asks for.
     std::thread fontConfiguration([] { FcInit(); });
-    SdlCaptureDevices capture;
-    capture.countAhead();
+    auto sound = std::make_unique<SoundModule>(SoundModule::besideProgram());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Вирдана"));
@@ -72,10 +72,6 @@ int main(int argc, char* argv[]) {
     fontConfiguration.join();
     installFontSubstitutions();
 
-    // The device outlives the player and the cues that use it.
-    SoundDevice device;
-    DeviceCues cues(device);
-    TMediaPlayer music(&device);
     QtAnimator animator;
     QtMessageBoxes messages;
     DesktopShell shell;
@@ -85,10 +81,11 @@ int main(int argc, char* argv[]) {
     SeededRandom random;
     SystemSessionEnd session;
     QtPrinterSetup printerSetup;
-    Services services{&cues, &music,  &capture, &animator, &messages, &shell,
-                      &help, &pauser, &clock,   &random,   &session,  &printerSetup};
+    Services services{&sound->cues(), &sound->music(), &sound->capture(), &animator, &messages,
+                      &shell,         &help,           &pauser,           &clock,    &random,
+                      &session,       &printerSetup};
 
-    RunState state(cues);
+    RunState state(sound->cues());
     CreateWindows(services, state);
     // The icon is looked up in the desktop's icon theme once the main window
     // is on the screen: reading the theme's index takes longer than drawing
@@ -99,5 +96,8 @@ int main(int argc, char* argv[]) {
     MainBox->show();
     const int result = QApplication::exec();
     DestroyWindows();
+    // The music player is an object of the GUI thread: it ends before the
+    // application object does.
+    sound.reset();
     return result;
 }

@@ -3,15 +3,16 @@
 // the median of the ratios A/B taken pair by pair, so that a ratio holds when
 // the machine's speed drifts during the run.
 //
-//   runpair RUNS LABEL 'COMMAND A' 'COMMAND B'
+//   runpair RUNS LABEL 'COMMAND A' 'COMMAND B' [FILE...]
 //
 // Commands are split at blanks; each run gets an empty standard input and its
 // output is thrown away. A run that takes more than 30 s is killed.
 //
-// Every file the commands name is first written out and dropped from the page
-// cache, so that it is read in as an installed program is. A file fresh from
-// the linker stays in the cache in large pieces, and a process that touches
-// one byte of it has the whole piece counted in its memory.
+// Every file the commands name, and every further FILE (a module a program
+// loads, say), is first written out and dropped from the page cache, so that
+// it is read in as an installed program is. A file fresh from the linker
+// stays in the cache in large pieces, and a process that touches one byte of
+// it has the whole piece counted in its memory.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -104,8 +105,8 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: runpair RUNS LABEL 'COMMAND A' 'COMMAND B'\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: runpair RUNS LABEL 'COMMAND A' 'COMMAND B' [FILE...]\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     const auto b = words(argv[4]);
     dropFromCache(a);
     dropFromCache(b);
+    dropFromCache(std::vector<std::string>(argv + 5, argv + argc));
     runOnce(a); // warm-up: libraries and fonts into the page cache
     runOnce(b);
     std::vector<double> wallA, wallB, cpuA, cpuB, peakA, peakB, wallRatio, cpuRatio, peakRatio;

@@ -27,8 +27,9 @@ constexpr int CueChannel = 0;
 // A cue is a short sound; a larger file is not one.
 constexpr qint64 LargestCue = 32 * 1024 * 1024;
 
-// SDL's audio subsystem is started and ended from two threads (the count of
-// capture devices on the GUI thread, the device on the worker).
+// SDL's audio subsystem is started and ended from more than one thread (the
+// count of capture devices wherever it is asked for, the device on its
+// worker).
 std::mutex& sdlLock() {
     static std::mutex lock;
     return lock;
@@ -263,13 +264,7 @@ void DeviceCues::play(const QString& fileName) {
     m_device.playCue(QDir::current().absoluteFilePath(fileName));
 }
 
-void SdlCaptureDevices::countAhead() {
-    m_ahead = std::async(std::launch::async, [] { return SdlCaptureDevices().count(); });
-}
-
 int SdlCaptureDevices::count() {
-    if (m_ahead.valid())
-        return m_ahead.get();
     std::lock_guard lock(sdlLock());
     if (!startSdlAudio())
         return 0;

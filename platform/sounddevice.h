@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#include <future>
 #include <memory>
 
 class SoundDevice final : public MusicOutput {
@@ -52,15 +51,9 @@ private:
 };
 
 // The number of sound-recording devices of the system's own drivers. SDL's
-// stand-in drivers (dummy, disk) invent devices, so they count as none.
+// stand-in drivers (dummy, disk) invent devices, so they count as none. Any
+// thread may count.
 class SdlCaptureDevices final : public CaptureDevices {
 public:
-    // Starts the count on a thread of its own, beside the rest of the
-    // program's start; the next count() takes its result, waiting for it if
-    // need be.
-    void countAhead();
     int count() override;
-
-private:
-    std::future<int> m_ahead;
 };

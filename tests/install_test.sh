@@ -62,8 +62,8 @@ mkdir -p "$HOME"
 work="$HOME/.local/share/virdana"
 
 # --- A new user's first start from the menu: the real program finds its data
-# (a missing file would hold it in an error box) and ends on the close request
-# that SIGTERM brings.
+# (a missing file would hold it in an error box) and its sound module, and ends
+# on the close request that SIGTERM brings.
 "${launcher[@]}" &
 pid=$!
 ready() { # the program itself runs and has taken over SIGTERM (signal 15)
@@ -78,6 +78,13 @@ for ((i = 0; i < 1200; i++)); do
     sleep 0.1
 done
 ready || { kill -KILL "$pid"; fail "the program did not start within two minutes"; }
+# It found its sound module beside it.
+module="$prefix/libexec/virdana/virdana-sound.so"
+for ((i = 0; i < 600; i++)); do
+    grep -qF "$module" "/proc/$pid/maps" && break
+    sleep 0.1
+done
+grep -qF "$module" "/proc/$pid/maps" || { kill -KILL "$pid"; fail "the program did not load $module"; }
 kill -TERM "$pid"
 for ((i = 0; i < 600; i++)); do
     kill -0 "$pid" 2>/dev/null || break

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 SoundServer::SoundServer() {
@@ -68,6 +69,32 @@ std::vector<float> SoundServer::record(double seconds) const {
     for (qsizetype i = 0; i < wanted / 2; ++i)
         sound.push_back(float(samples[i]) / 32768.0f);
     return sound;
+}
+
+std::vector<float>
+SoundServer::recordUntil(double seconds,
+                         const std::function<bool(const std::vector<float>&)>& wanted,
+                         int deadlineMs) const {
+    QDeadlineTimer deadline(deadlineMs);
+    std::vector<float> sound;
+    do {
+        sound = record(seconds);
+        if (!sound.empty() && wanted(sound))
+            break;
+    } while (!deadline.hasExpired());
+    return sound;
+}
+
+double decibels(double level) {
+    return 20 * std::log10(std::max(level, 1e-9));
+}
+
+bool loud(const std::vector<float>& sound) {
+    return decibels(rmsOf(sound)) > -40;
+}
+
+bool silent(const std::vector<float>& sound) {
+    return decibels(rmsOf(sound)) < -70;
 }
 
 double rmsOf(const std::vector<float>& sound) {

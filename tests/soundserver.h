@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 class SoundServer {
@@ -24,6 +25,11 @@ public:
     // What reaches the output during the next `seconds`, mono, 44.1 kHz,
     // in [-1, 1]; empty when the recorder fails or times out.
     std::vector<float> record(double seconds) const;
+    // Records stretches of `seconds` until one is `wanted`, or the deadline
+    // passes; the last recording.
+    std::vector<float> recordUntil(double seconds,
+                                   const std::function<bool(const std::vector<float>&)>& wanted,
+                                   int deadlineMs = 10000) const;
 
 private:
     QTemporaryDir m_home;
@@ -34,4 +40,8 @@ private:
 
 // The level of a recording and of one frequency in it (Goertzel).
 double rmsOf(const std::vector<float>& sound);
+double decibels(double level);
+// Whether a recording is plainly heard, or is silence.
+bool loud(const std::vector<float>& sound);
+bool silent(const std::vector<float>& sound);
 double toneLevel(const std::vector<float>& sound, double frequency);

@@ -13,7 +13,6 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,10 +23,6 @@
 #include <memory>
 
 namespace {
-
-double decibels(double level) {
-    return 20 * std::log10(std::max(level, 1e-9));
-}
 
 constexpr double Low = 440.0;   // A4, the first two seconds
 constexpr double High = 1318.5; // E6, the twenty after them
@@ -40,28 +35,6 @@ QByteArray lowThenHigh() {
     for (int i = 0; i < 88; ++i)
         notes.append({i * step, step - 20, i < 8 ? 69 : 88});
     return fixture::midiPiece(notes, 88 * step);
-}
-
-// Records until `wanted` holds for a recording of `seconds`, or the deadline.
-std::vector<float> recordUntil(const SoundServer& server, double seconds,
-                               const std::function<bool(const std::vector<float>&)>& wanted,
-                               int deadlineMs = 10000) {
-    QDeadlineTimer deadline(deadlineMs);
-    std::vector<float> sound;
-    do {
-        sound = server.record(seconds);
-        if (!sound.empty() && wanted(sound))
-            break;
-    } while (!deadline.hasExpired());
-    return sound;
-}
-
-bool loud(const std::vector<float>& s) {
-    return decibels(rmsOf(s)) > -40;
-}
-
-bool silent(const std::vector<float>& s) {
-    return decibels(rmsOf(s)) < -70;
 }
 
 } // namespace
@@ -87,16 +60,8 @@ private slots:
         // SDL's dummy driver invents a capture device; it counts as none.
         qputenv("SDL_AUDIODRIVER", "dummy");
         const int dummy = SdlCaptureDevices().count();
-        // Counted ahead, beside the start, the count is the same.
-        SdlCaptureDevices ahead;
-        ahead.countAhead();
-        const int dummyAhead = ahead.count();
         qunsetenv("SDL_AUDIODRIVER");
         QCOMPARE(dummy, 0);
-        QCOMPARE(dummyAhead, 0);
-        SdlCaptureDevices realAhead;
-        realAhead.countAhead();
-        QVERIFY(realAhead.count() >= 1);
     }
 
     void switchSilencesTheMusicAndBringsItBack() {
@@ -113,13 +78,13 @@ private slots:
         QVERIFY(musBox->isEnabled());
         MainBox->show();
         QTRY_VERIFY_WITH_TIMEOUT(player.position() > 3 * fixture::TicksPerSecond, 15000);
-        auto heard = recordUntil(*server, 0.5, loud);
+        auto heard = server->recordUntil(0.5, loud);
         qInfo("playing: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(loud(heard));
         QVERIFY(toneLevel(heard, High) > 10 * toneLevel(heard, Low));
 
         musBox->click();
-        heard = recordUntil(*server, 0.3, silent);
+        heard = server->recordUntil(0.3, silent);
         qInfo("switched off: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(silent(heard));
         const int paused = player.position();
@@ -129,7 +94,7 @@ private slots:
         // Back from where it stopped: the high notes, not the low ones of the
         // beginning.
         musBox->click();
-        heard = recordUntil(*server, 0.5, loud);
+        heard = server->recordUntil(0.5, loud);
         qInfo("switched on: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(loud(heard));
         QVERIFY(toneLevel(heard, High) > 10 * toneLevel(heard, Low));
@@ -138,7 +103,7 @@ private slots:
         MainBox->close();
         QVERIFY(!player.isOpen());
         QVERIFY(device.settle(5000));
-        QVERIFY(silent(recordUntil(*server, 0.3, silent)));
+        QVERIFY(silent(server->recordUntil(0.3, silent)));
     }
 
     void cuesSoundAndCutEachOtherOff() {
@@ -148,7 +113,7 @@ private slots:
         QDir::setCurrent(QStringLiteral(VIRDANA_SOURCE_DIR "/data"));
         cues.play("temple.wav");
         QDir::setCurrent(previous);
-        auto heard = recordUntil(*server, 0.3, loud);
+        auto heard = server->recordUntil(0.3, loud);
         qInfo("temple.wav: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(loud(heard));
         // The bell would ring for seconds more; the chime of a missing file
@@ -156,7 +121,7 @@ private slots:
         // comes well before the bell's own end.
         cues.play("no such cue.wav");
         QVERIFY(device.settle(5000));
-        heard = recordUntil(*server, 0.3, silent, 1500);
+        heard = server->recordUntil(0.3, silent, 1500);
         qInfo("after the chime: %.1f dBFS", decibels(rmsOf(heard)));
         QVERIFY(silent(heard));
         QVERIFY(device.isOpen());
