@@ -3,7 +3,9 @@
 #include "app/program.h"
 #include "info/links.h"
 #include "journal/journal.h"
+#include "platform/accessibility.h"
 #include "platform/clock.h"
+#include "platform/focusring.h"
 #include "platform/form.h"
 #include "platform/gifanimator.h"
 #include "platform/guard.h"
@@ -27,11 +29,27 @@ constexpr int ButtonWidth = 57;
 constexpr int ButtonHeight = 44;
 constexpr int ButtonGap = 8;
 constexpr int HelpTopic = 1;
+// The ring around the sound switch while it has the focus: the ink of the
+// toolbar's pictures.
+const QColor SwitchFocusColour(0x2B, 0x2B, 0x2B);
 
 const QString MusicFile = QStringLiteral("plain.mid");
 const QString StandardFile = QStringLiteral("mirvane.dat");
 const QString CommentaryFile = QStringLiteral("orven.dat");
 const QString JournalFileName = QStringLiteral("Log.txt");
+
+// What the main picture says, for those who cannot see it.
+const QString GreetingName = QStringLiteral("Приветствие");
+const QString GreetingText = QStringLiteral(
+    "Приветствуем тебя, Странник!\n"
+    "Древняя Книга Перемен готова говорить с тобой. Приходи к ней с ясной мыслью и открытым "
+    "сердцем — и она укажет путь.\n"
+    "Вопрошая Книгу, помни:\n"
+    "Задавай только один вопрос за раз.\n"
+    "Спрашивай искренне, не ради забавы.\n"
+    "Не повторяй вопрос дважды за одно гадание.\n"
+    "Пока падают монеты, держи вопрос в мыслях.\n"
+    "Да будет ясным твой путь!");
 
 void showModal(TForm* window) {
     if (window)
@@ -52,10 +70,12 @@ TMainBox::TMainBox(Services& services, RunState& state)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, CreamColour);
     setFont(makeFont({"MS Sans Serif", 11}));
+    exposeAsWindow(this);
 
     createPicture();
     createToolBar();
     createSoundSwitch();
+    setTabOrderFromSwitch();
 
     addHelpKey(this, m_services, HelpTopic);
     // The desktop session ending closes the window like any close request.
@@ -78,6 +98,8 @@ TSpeedButton* TMainBox::addToolButton(const char* name, const char* picture, con
     button->setGlyph(artPixmap(QString::fromLatin1(picture)));
     button->setGlyphSize(QSize(40, 40));
     button->setToolTip(hint);
+    // Reached with Tab; a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -126,6 +148,8 @@ void TMainBox::createPicture() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, ToolBarHeight, ClientWidth, ClientHeight - ToolBarHeight);
     Image1->setPixmap(artPixmap(QStringLiteral("main_background")));
+    Image1->setAccessibleName(GreetingName);
+    Image1->setAccessibleDescription(GreetingText);
 
     BookBut = new TSpeedButton(this);
     BookBut->setObjectName(QStringLiteral("BookBut"));
@@ -150,6 +174,8 @@ void TMainBox::createSoundSwitch() {
     Animator2->setFrameDelay(100);
     Animator2->setToolTip(hint);
     Animator2->setAnimate(true);
+    // It only shows what the switch says.
+    hideFromScreenReaders(Animator2);
 
     MusBox = new QCheckBox(this);
     MusBox->setObjectName(QStringLiteral("MusBox"));
@@ -165,9 +191,21 @@ void TMainBox::createSoundSwitch() {
     greyed.setColor(QPalette::Disabled, QPalette::Window, QColor(0xB4, 0xB4, 0xB4));
     MusBox->setPalette(greyed);
     MusBox->setToolTip(hint);
+    MusBox->setAccessibleName(hint);
     MusBox->setFocusPolicy(Qt::StrongFocus);
+    new TFocusRing(MusBox, SwitchFocusColour);
     setFocusProxy(MusBox);
     connectGuarded(MusBox, &QCheckBox::toggled, this, &TMainBox::MusBoxClick, *m_services.messages);
+}
+
+// The switch first, then the toolbar from left to right.
+void TMainBox::setTabOrderFromSwitch() {
+    QWidget* previous = MusBox;
+    for (QWidget* button : {BookButton, LogButton, SonnButton, GorosButton, HelpButton, AboutButton,
+                            SpeedButton1, ExitButton}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void TMainBox::setEnabledCommands() {

@@ -57,6 +57,7 @@ private:
     void createToolBar();
     void createPicture();
     void createSoundSwitch();
+    void setTabOrderFromSwitch();
     TSpeedButton* addToolButton(const char* name, const char* picture, const QString& hint, int x);
     void loadList(LineList& list, const QString& fileName);
     bool openMusic();

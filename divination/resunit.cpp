@@ -3,6 +3,8 @@
 #include "divination/hexagram.h"
 #include "journal/journal.h"
 #include "journal/stamp.h"
+#include "platform/accessibility.h"
+#include "platform/focusring.h"
 #include "platform/look.h"
 #include "platform/printing.h"
 #include "platform/secretpanel.h"
@@ -61,15 +63,19 @@ TResBox::TResBox(Services& services, SoundSwitch& sound, const Interpretations& 
 
 void TResBox::createControls() {
     Image1 = background();
+    hideFromScreenReaders(Image1);
 
-    // The box comes first in the tab order and is the only control that takes
-    // the focus, so it has it when the window opens.
+    // The box comes first in the tab order, so it has the focus when the
+    // window opens.
     ShutBox = new QCheckBox(this);
     ShutBox->setObjectName(QStringLiteral("ShutBox"));
     ShutBox->setGeometry(56, 425, 14, 14);
     ShutBox->setAutoFillBackground(true);
     setColour(ShutBox, QPalette::Window, ToolkitSilver);
     ShutBox->setFocus();
+    // The box fills its little silver inlay; the focus is a ring around it in
+    // the green of its caption.
+    new TFocusRing(ShutBox, ToolkitGreen);
 
     HexLabel = makeLabel(this, "HexLabel", {"Arkhive", 21, true}, ToolkitGreen);
     HexLabel->setGeometry(32, 30, 393, 23);
@@ -81,6 +87,9 @@ void TResBox::createControls() {
 
     Label1 = makeLabel(this, "Label1", {"Arkhive", 17, true}, ToolkitGreen,
                        QStringLiteral("Толкование по Орвену"), {76, 422});
+    // The caption beside the box names it.
+    Label1->setBuddy(ShutBox);
+    setTabOrder(ShutBox, PrnButton);
 }
 
 void TResBox::createPanel() {
@@ -103,6 +112,7 @@ void TResBox::createEdit() {
     ResEdit = new QTextEdit(this);
     ResEdit->setObjectName(QStringLiteral("ResEdit"));
     ResEdit->hide();
+    hideFromScreenReaders(ResEdit);
     ResEdit->setGeometry(56, 104, EditWidth, 249);
     // The lines are broken in a face as wide as the old 16-pixel sans serif
     // the layout names (DejaVu Sans), so that every line still fits the panel
@@ -127,6 +137,7 @@ void TResBox::createPrintButton() {
     PrnButton->setGlyphSize(QSize(25, 25));
     setColour(PrnButton, QPalette::ButtonText, ToolkitGreen);
     setColour(PrnButton, QPalette::WindowText, ToolkitGreen);
+    PrnButton->setFocusPolicy(Qt::TabFocus);
 }
 
 QStringList TResBox::editLines() const {

@@ -2,6 +2,7 @@
 
 #include "divination/hexagram.h"
 #include "divination/tellparts.h"
+#include "platform/accessibility.h"
 #include "platform/look.h"
 #include "platform/speedbutton.h"
 
@@ -30,6 +31,26 @@ const std::array<QString, 7> StepCaptions = {
 
 constexpr int ThrowPauseMs = 100;
 
+// What the lettering of the window says, for those who cannot see it.
+const QString AdviceName = QStringLiteral("Напутствие");
+const QString AdviceText = QStringLiteral("Сосредоточься на вопросе, ответ на который для тебя "
+                                          "важнее всего. Пусть ничто иное не занимает твой ум.");
+
+const std::array<QString, 6> Ordinals = {
+    QStringLiteral("Первая"),    QStringLiteral("Вторая"), QStringLiteral("Третья"),
+    QStringLiteral("Четвертая"), QStringLiteral("Пятая"),  QStringLiteral("Шестая"),
+};
+const std::array<QString, 3> CoinNames = {
+    QStringLiteral("Первая монета"),
+    QStringLiteral("Вторая монета"),
+    QStringLiteral("Третья монета"),
+};
+const QString CoinNotThrown = QStringLiteral("Не брошена");
+
+QString lineKind(int value) {
+    return value ? QStringLiteral("прерванная") : QStringLiteral("сплошная");
+}
+
 const FormDesign Design = {
     .name = "MirvaneBox",
     .caption = QStringLiteral(" «Книга Перемен» приветствует тебя, о, Странник!"),
@@ -52,6 +73,7 @@ TMirvaneBox::TMirvaneBox(Services& services, SoundSwitch& sound, Casting& Curren
     createCoins();
     createLines();
     createCommands();
+    describeCasting();
 }
 
 QLabel* TMirvaneBox::picture(const char* name, int left, int top, int width, int height,
@@ -80,13 +102,20 @@ QLabel* TMirvaneBox::label(const char* name, int left, int top, const QString& t
 
 void TMirvaneBox::createLettering() {
     Image1 = background();
+    // The banner of the background repeats the window's caption word for word.
+    hideFromScreenReaders(Image1);
     Ier2 = picture("Ier2", 380, 115, 209, 153, "ier2");
+    Ier2->setAccessibleName(AdviceName);
+    Ier2->setAccessibleDescription(AdviceText);
+    // Brush-written signs that only decorate.
     Ier1 = picture("Ier1", 56, 120, 265, 137, "ier1");
+    hideFromScreenReaders(Ier1);
 }
 
 void TMirvaneBox::createCoins() {
     Monet2 = picture("Monet2", 152, 8, 89, 89, "coin_yin");
     Monet2->hide();
+    hideFromScreenReaders(Monet2);
     Mon1Label = label("Mon1Label", 72, 160, QString(), true);
     Mon2Label = label("Mon2Label", 176, 160, QString(), true);
     Mon3Label = label("Mon3Label", 280, 160, QString(), true);
@@ -105,6 +134,8 @@ void TMirvaneBox::createLines() {
             const QByteArray name = "Image" + QByteArray::number(line * 10 + 1 + value);
             QLabel* control = picture(name.constData(), LineLeft, LineTops[line - 1], LineWidth,
                                       LineHeight, value ? "line_broken" : "line_solid");
+            control->setAccessibleName(QStringLiteral("%1 черта снизу: %2")
+                                           .arg(Ordinals[std::size_t(line - 1)], lineKind(value)));
             *pictures[value][line - 1] = control;
             m_lines[line - 1][value] = control;
         }
@@ -116,10 +147,17 @@ void TMirvaneBox::createCommands() {
     Mon2 = picture("Mon2", 152, 224, 89, 89);
     Mon3 = picture("Mon3", 255, 224, 89, 89);
     m_coins = {Mon1, Mon2, Mon3};
+    for (std::size_t i = 0; i < m_coins.size(); ++i) {
+        m_coins[i]->setAccessibleName(CoinNames[i]);
+        m_coins[i]->setAccessibleDescription(CoinNotThrown);
+    }
+    // The pictures the coins take their faces from.
     Monet1 = picture("Monet1", 152, 8, 89, 89, "coin_yang");
     Monet1->hide();
     Monet3 = picture("Monet3", 176, 8, 57, 57);
     Monet3->hide();
+    for (QLabel* face : {Monet1, Monet3})
+        hideFromScreenReaders(face);
 
     TellBtn = new TSpeedButton(this);
     TellBtn->setObjectName(QStringLiteral("TellBtn"));
@@ -127,10 +165,15 @@ void TMirvaneBox::createCommands() {
     TellBtn->setGeometry(116, 360, 418, 32);
     TellBtn->setFont(makeFont({"Arkhive", 19, true}));
     setEnabledColour(TellBtn, QPalette::ButtonText, ToolkitGreen);
+    // The one control that takes the focus: Enter and Space throw through it,
+    // and screen readers hear its caption and the casting so far.
+    TellBtn->setFocusPolicy(Qt::TabFocus);
+    TellBtn->setFocus();
     link(TellBtn, &TSpeedButton::clicked, &TMirvaneBox::TellBtnClick);
 
     Ier = picture("Ier", 144, 87, 113, 41, "ier");
     Ier->hide();
+    hideFromScreenReaders(Ier);
     LabelUp1 = label("LabelUp1", 512, 128, QStringLiteral("Верхняя"), false);
     LabelUp2 = label("LabelUp2", 504, 152, QStringLiteral("триграмма"), false);
     LabelDown1 = label("LabelDown1", 516, 224, QStringLiteral("Нижняя"), false);
@@ -143,11 +186,13 @@ void TMirvaneBox::createCommands() {
     Image2->setGeometry(552, 304, 81, 113);
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->setToolTip(QStringLiteral("Бросить монеты Судьбы..."));
+    Image2->setAccessibleName(Image2->toolTip());
     link(Image2, &ClickArea::clicked, &TMirvaneBox::TellBtnClick);
 
     RxSplitter1 = new DividerBar(this);
     RxSplitter1->setObjectName(QStringLiteral("RxSplitter1"));
     RxSplitter1->setGeometry(352, 104, 3, 225);
+    hideFromScreenReaders(RxSplitter1);
 }
 
 void TMirvaneBox::onShown() {
@@ -172,11 +217,32 @@ void TMirvaneBox::FormActivate() {
     }
     for (QLabel* name : {LabelDown1, LabelDown2, LabelUp1, LabelUp2})
         name->hide();
-    for (QLabel* coin : m_coins)
+    for (QLabel* coin : m_coins) {
         coin->setPixmap(Monet3->pixmap());
+        coin->setAccessibleDescription(CoinNotThrown);
+    }
     Ier1->show();
     Ier2->show();
     Ier->hide();
+    describeCasting();
+}
+
+QString TMirvaneBox::castingState() const {
+    const int thrown = qBound(0, m_throwCounter - 1, 6);
+    if (thrown == 0)
+        return QStringLiteral("Монеты еще не брошены.");
+    QStringList coins;
+    for (const QLabel* caption : m_coinLabels)
+        coins << caption->text();
+    QStringList lines;
+    for (int line = 1; line <= thrown; ++line)
+        lines << lineKind(CurrentCasting.Lines[std::size_t(line)]);
+    return QStringLiteral("Последний бросок: %1. Черты снизу вверх: %2.")
+        .arg(coins.join(QStringLiteral(", ")), lines.join(QStringLiteral(", ")));
+}
+
+void TMirvaneBox::describeCasting() {
+    TellBtn->setAccessibleDescription(castingState());
 }
 
 void TMirvaneBox::onKeyTyped(int character) {
@@ -202,6 +268,7 @@ int TMirvaneBox::Ran() {
         m_coins[i]->setPixmap(coins[i] == 0 ? Monet1->pixmap() : Monet2->pixmap());
         m_coinLabels[i]->setText(coins[i] == 0 ? QStringLiteral("Ян") : QStringLiteral("Инь"));
         m_coinLabels[i]->adjustSize();
+        m_coins[i]->setAccessibleDescription(m_coinLabels[i]->text());
     }
     return LineFromCoins(coins[0], coins[1], coins[2]);
 }
@@ -229,6 +296,7 @@ void TMirvaneBox::throwLine(int line) {
         LabelUp2->show();
     }
     ++m_throwCounter;
+    describeCasting();
 }
 
 void TMirvaneBox::openBook() {

@@ -51,6 +51,10 @@ private:
     QLabel* label(const char* name, int left, int top, const QString& text, bool underline);
 
     void throwLine(int line);
+    // The casting so far in words: the coins of the last throw and the lines
+    // fixed, bottom line first. Screen readers hear it with the button.
+    QString castingState() const;
+    void describeCasting();
     void openBook();
     // The solid (value 0) or broken (value 1) picture of a line slot, 1 to 6.
     QLabel* linePicture(int line, int value) const;

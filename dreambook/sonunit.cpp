@@ -2,12 +2,14 @@
 
 #include "dreambook/dreamdata.h"
 #include "dreambook/prefixcombobox.h"
+#include "platform/accessibility.h"
 #include "platform/clock.h"
 #include "platform/look.h"
 #include "platform/speedbutton.h"
 #include "platform/verror.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -36,6 +38,7 @@ const FormDesign Design = {
 TSonBox::TSonBox(Services& services, SoundSwitch& sound, QWidget* parent)
     : TForm(services, Design, parent), m_sound(sound) {
     Image1 = background();
+    hideFromScreenReaders(Image1);
 
     createSubjectBox();
     createButtons();
@@ -54,6 +57,10 @@ void TSonBox::createSubjectBox() {
     // The items stay in list order: an item's position ties it to its line.
     SonItemBox->addItems(DreamSubjectList());
     SonItemBox->setPrompt(InitialText);
+    // Screen readers on Linux name an editable box by its text; the edit
+    // inside it, which takes the focus, keeps the question.
+    SonItemBox->setAccessibleName(InitialText);
+    SonItemBox->lineEdit()->setAccessibleName(InitialText);
     SonItemBox->setFocus();
 
     link(SonItemBox, &QComboBox::editTextChanged, &TSonBox::SonItemBoxChange);
@@ -73,6 +80,7 @@ void TSonBox::createButtons() {
     SonBtn->setDisabledGlyph(artPixmap(QStringLiteral("bamboo_glyph_disabled")));
     SonBtn->setGlyphSize(QSize(32, 32));
     SonBtn->setEnabled(false);
+    SonBtn->setFocusPolicy(Qt::TabFocus);
     link(SonBtn, &TSpeedButton::clicked, &TSonBox::SonBtnClick);
 
     HelpBut = new TSpeedButton(this);
@@ -82,7 +90,10 @@ void TSonBox::createButtons() {
     HelpBut->setGlyphSize(QSize(40, 40));
     HelpBut->setCursor(Qt::WhatsThisCursor);
     HelpBut->setToolTip(QStringLiteral("Дни по лунному календарю"));
+    HelpBut->setFocusPolicy(Qt::TabFocus);
     link(HelpBut, &TSpeedButton::clicked, &TSonBox::HelpButClick);
+    setTabOrder(SonItemBox, SonBtn);
+    setTabOrder(SonBtn, HelpBut);
 }
 
 void TSonBox::createNoteLine() {

@@ -1,6 +1,7 @@
 #include "aboutunit.h"
 
 #include "info/links.h"
+#include "platform/accessibility.h"
 #include "platform/linklabel.h"
 #include "platform/look.h"
 #include "platform/shadowlabel.h"
@@ -70,6 +71,7 @@ TLinkLabel* makeLink(QWidget* parent, const char* name, const FontSpec& font, co
 TAboutBox::TAboutBox(Services& services, SoundSwitch& sound, QWidget* parent)
     : TForm(services, Design, parent), m_sound(sound) {
     Image2 = background();
+    hideFromScreenReaders(Image2);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -78,6 +80,7 @@ TAboutBox::TAboutBox(Services& services, SoundSwitch& sound, QWidget* parent)
     Bevel1->setGeometry(75, 16, 215, 153);
     setColour(Bevel1, QPalette::Dark, ButtonShadow);
     setColour(Bevel1, QPalette::Light, TShadowLabel::ButtonHighlight);
+    hideFromScreenReaders(Bevel1);
 
     createLabels();
     createLinks();
@@ -92,6 +95,12 @@ TAboutBox::TAboutBox(Services& services, SoundSwitch& sound, QWidget* parent)
     CloseButton->setDisabledGlyph(artPixmap(QStringLiteral("check_glyph_disabled")));
     CloseButton->setGlyphSize(QSize(20, 20));
     link(CloseButton, &TSpeedButton::clicked, &TAboutBox::CloseButtonClick);
+    // Focused when the window opens, so that Enter still closes it; Tab goes
+    // on to the two links.
+    CloseButton->setFocusPolicy(Qt::TabFocus);
+    CloseButton->setFocus();
+    setTabOrder(CloseButton, Label4);
+    setTabOrder(Label4, Label5);
 }
 
 void TAboutBox::createLabels() {
@@ -129,6 +138,11 @@ void TAboutBox::createLinks() {
     const QRect ink = slashes.tightBoundingRect(Label1->text());
     Label1->move(Label5->x() + (gapFrom + gapTo - ink.width()) / 2 - ink.left(),
                  Label5->y() + address.ascent() - slashes.ascent());
+    Label4->setKeyboardReachable(true);
+    Label5->setKeyboardReachable(true);
+    // The slashes are a piece of Label5's address, which screen readers hear
+    // whole with it.
+    hideFromScreenReaders(Label1);
     link(Label4, &TLinkLabel::clicked, &TAboutBox::Label4Click);
     link(Label5, &TLinkLabel::clicked, &TAboutBox::Label5Click);
     link(Label1, &TLinkLabel::clicked, &TAboutBox::Label5Click);

@@ -7,6 +7,16 @@
 
 namespace {
 
+// What the rules picture says, for those who cannot see it.
+const QString RulesName = QStringLiteral("Правила «Книги»");
+const QString RulesText = QStringLiteral(
+    "Правила «Книги»:\n"
+    "Книга приветствует тебя, мудрый, и готова ответить на вопросы, что тебя волнуют.\n"
+    "Ее главное правило: никогда не задавай один и тот же вопрос дважды за одно гадание, даже "
+    "если ответ покажется тебе слишком мрачным. Книга не терпит непослушания.\n"
+    "А теперь сосредоточься на своем вопросе. Программа воспроизведет бросок священных монет, и "
+    "твоя судьба окажется в руках Книги.");
+
 const FormDesign Design = {
     .name = "AgreeBox",
     .caption = QStringLiteral(" Правила «Книги»"),
@@ -24,6 +34,8 @@ const FormDesign Design = {
 TAgreeBox::TAgreeBox(Services& services, SoundSwitch& sound, QWidget* parent)
     : TForm(services, Design, parent), m_sound(sound) {
     Image1 = background();
+    Image1->setAccessibleName(RulesName);
+    Image1->setAccessibleDescription(RulesText);
 
     CloseButton = new TSpeedButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -34,6 +46,9 @@ TAgreeBox::TAgreeBox(Services& services, SoundSwitch& sound, QWidget* parent)
     CloseButton->setGlyph(artPixmap(QStringLiteral("check_glyph")));
     CloseButton->setDisabledGlyph(artPixmap(QStringLiteral("check_glyph_disabled")));
     CloseButton->setGlyphSize(QSize(20, 20));
+    // Focused when the window opens, so that it shows what Enter does.
+    CloseButton->setFocusPolicy(Qt::TabFocus);
+    CloseButton->setFocus();
     link(CloseButton, &TSpeedButton::clicked, &TAgreeBox::CloseButtonClick);
 }
 

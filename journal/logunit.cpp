@@ -2,6 +2,8 @@
 
 #include "divination/hexagram.h"
 #include "journal/journal.h"
+#include "platform/accessibility.h"
+#include "platform/focusring.h"
 #include "platform/look.h"
 
 #include <QFrame>
@@ -97,6 +99,7 @@ void TLogForm::createList() {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(16, 8, 153, 121);
+    hideFromScreenReaders(Bevel1);
 
     const FontSpec headings{"MS Sans Serif", 11};
     Label1 = makeLabel(this, "Label1", headings, ToolkitGreen, QStringLiteral("Дата:"), {24, 10});
@@ -116,6 +119,10 @@ void TLogForm::createList() {
     LogsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LogsBox->setTextElideMode(Qt::ElideNone);
     setColour(LogsBox, QPalette::Base, CreamColour);
+    LogsBox->setAccessibleName(QStringLiteral("Дата и время гаданий"));
+    // Neither the list nor the memos draw a focus mark of their own that
+    // shows before a row is chosen or the caret blinks: a green ring does.
+    new TFocusRing(LogsBox, ToolkitGreen);
 }
 
 QGroupBox* TLogForm::createGroup(const char* name, const QString& caption, const QRect& place) {
@@ -153,16 +160,21 @@ void TLogForm::createResults() {
     Image1->setGeometry(432, 8, 81, 81);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(artPixmap(QStringLiteral("booklet")));
+    hideFromScreenReaders(Image1);
 
     GroupBox1 = createGroup("GroupBox1", QStringLiteral(" Стандартное толкование: "),
                             QRect(6, 138, 509, 158));
     Res1Memo = createMemo(this, QRect(12, 153, 497, 137));
     Res1Memo->setObjectName(QStringLiteral("Res1Memo"));
+    Res1Memo->setAccessibleName(QStringLiteral("Стандартное толкование"));
     GroupBox2 = createGroup("GroupBox2", QStringLiteral(" Толкование по Орвену: "),
                             QRect(6, 305, 509, 205));
     Res2Memo = createMemo(this, QRect(12, 320, 497, 183));
     Res2Memo->setObjectName(QStringLiteral("Res2Memo"));
+    Res2Memo->setAccessibleName(QStringLiteral("Толкование по Орвену"));
 
+    for (QTextEdit* memo : {Res1Memo, Res2Memo})
+        new TFocusRing(memo, ToolkitGreen);
     setTabOrder(LogsBox, Res1Memo);
     setTabOrder(Res1Memo, Res2Memo);
 }

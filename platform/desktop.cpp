@@ -53,8 +53,12 @@ void QtAnimator::showGrowing(QWidget* window, int milliseconds) {
             QRegion((full.width() - width) / 2, (full.height() - height) / 2, width, height));
         waitExcludingInput(FrameMs);
     }
-    if (w)
+    if (w) {
         w->clearMask();
+        // What changed meanwhile outside the mask (a control that took the
+        // focus, say) was not drawn then.
+        w->update();
+    }
 }
 
 void QtAnimator::hideFading(QWidget* window, int milliseconds) {

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "accessibility.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@ TForm::TForm(Services& services, const FormDesign& design, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       guard(*services.messages), m_services(services), m_centred(!design.place),
       m_helpContext(design.helpTopic), m_closeFadeMs(design.closeFadeMs) {
+    installAccessibility();
     setObjectName(QString::fromLatin1(design.name));
     setWindowTitle(design.caption);
     setModal(true);

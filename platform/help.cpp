@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include "accessibility.h"
 #include "form.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ THelpViewer::THelpViewer()
       m_page(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Справка — Вирдана"));
+    exposeAsWindow(this);
+    m_contents->setAccessibleName(QStringLiteral("Разделы справки"));
+    m_page->setAccessibleName(QStringLiteral("Текст раздела"));
     resize(760, 560);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -50,7 +54,8 @@ THelpViewer::THelpViewer()
     layout->addWidget(m_contents, 1);
     layout->addWidget(m_page, 3);
     m_page->setOpenLinks(false);
-    // Warm paper and ink, like the rest of the program.
+    // Warm paper and ink, like the rest of the program. The part with the
+    // keyboard focus has a broader, darker border in the same room.
     setStyleSheet(QStringLiteral(
         "THelpViewer { background: #E6EBD0; }"
         "QListWidget { background: #EFF3DB; border: 1px solid #B9BFA3; padding: 4px;"
@@ -58,7 +63,9 @@ THelpViewer::THelpViewer()
         "QListWidget::item { padding: 5px 6px; }"
         "QListWidget::item:selected { background: #7A9A6A; color: white; }"
         "QTextBrowser { background: #FBF8EF; border: 1px solid #B9BFA3; padding: 10px 14px;"
-        " font-family: 'PT Serif'; font-size: 15px; color: #2B2B2B; }"));
+        " font-family: 'PT Serif'; font-size: 15px; color: #2B2B2B; }"
+        "QListWidget:focus { border: 2px solid #2F5D3A; padding: 3px; }"
+        "QTextBrowser:focus { border: 2px solid #2F5D3A; padding: 9px 13px; }"));
     m_page->document()->setDefaultStyleSheet(
         QStringLiteral("h2 { color: #2F5D3A; font-size: 22px; } h3 { color: #8B2E1F; }"
                        " p { line-height: 135%; } a { color: #2F5D3A; }"));

@@ -1,11 +1,14 @@
 #include "secretpanel.h"
 
+#include "accessibility.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
 TSecretPanel::TSecretPanel(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this)) {
+    installAccessibility();
     // The panel paints every pixel of itself, so nothing behind it is redrawn
     // on a step.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -71,6 +74,14 @@ void TSecretPanel::step() {
         scroll(0, -1, textArea());
     else
         update(textArea());
+}
+
+void TSecretPanel::showLineAtTop(int index) {
+    const int drawn = int(m_lines.size() - m_firstDrawn);
+    if (drawn == 0)
+        return;
+    m_offset = textArea().height() + qBound(0, index, drawn - 1) * linePitch();
+    update();
 }
 
 QRect TSecretPanel::textArea() const {

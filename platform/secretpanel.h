@@ -48,6 +48,9 @@ public:
     QStringList drawnLines() const;
     // Steps from the start until the last line has left at the top.
     int travel() const;
+    // Moves the block so that drawn line `index` stands at the top of the text
+    // area; the motion goes on from there.
+    void showLineAtTop(int index);
 
 signals:
     // A click on the panel. The second press of a double click whose first

@@ -1,7 +1,10 @@
 #include "speedbutton.h"
 
+#include "accessibility.h"
+
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -9,6 +12,8 @@ namespace {
 constexpr int TextFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
 // Room around the contents in the preferred size.
 constexpr int HintMargin = 4;
+// The focus frame's distance from the button's edge.
+constexpr int FocusInset = 2;
 
 // A grey copy of a picture, lighter than its darkest parts, transparency kept.
 QPixmap greyed(const QPixmap& glyph) {
@@ -30,6 +35,7 @@ QPixmap greyed(const QPixmap& glyph) {
 } // namespace
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
+    installAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setAutoFillBackground(false);
@@ -107,6 +113,18 @@ bool TSpeedButton::event(QEvent* event) {
     return QAbstractButton::event(event);
 }
 
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    const bool pressKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                          event->key() == Qt::Key_Space;
+    if (pressKey && hasFocus() && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void TSpeedButton::hideEvent(QHideEvent* event) {
     setHovered(false);
     QAbstractButton::hideEvent(event);
@@ -122,11 +140,22 @@ void TSpeedButton::paintOutline(QPainter& painter, bool sunken) const {
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
+// A dotted frame in the caption's colour, a little inside the outline.
+void TSpeedButton::paintFocusFrame(QPainter& painter) const {
+    QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+}
+
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunken = isDown() || isChecked();
-    if (sunken || (m_hovered && isEnabled()))
+    const bool focused = hasFocus() && isEnabled();
+    if (sunken || ((m_hovered || focused) && isEnabled()))
         paintOutline(painter, sunken);
+    if (focused)
+        paintFocusFrame(painter);
 
     // The contents move by a pixel while the button is held down.
     const int shift = sunken ? 1 : 0;

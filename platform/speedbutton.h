@@ -1,7 +1,9 @@
 // A flat speed button in the Windows toolkit's manner: it draws no background,
 // so the picture behind it shows through; while the pointer is over it a thin
 // raised outline appears, and a sunken one while it is pressed. Its glyph and
-// caption stand centred together. It takes no focus unless asked to.
+// caption stand centred together. It takes no focus unless asked to; while it
+// has the focus it shows the raised outline with a dotted frame inside, and
+// Enter or Space presses it like a click.
 #pragma once
 
 #include <QAbstractButton>
@@ -42,6 +44,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -50,6 +53,7 @@ private:
     QSize drawnGlyphSize() const;
     QSize captionSize() const;
     void paintOutline(QPainter& painter, bool sunken) const;
+    void paintFocusFrame(QPainter& painter) const;
 
     QPixmap m_glyph;
     QPixmap m_disabledGlyph;

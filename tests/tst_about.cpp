@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(ok->font().pixelSize(), 19);
         QVERIFY(ok->font().bold());
         QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
-        QCOMPARE(ok->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(ok->focusPolicy(), Qt::TabFocus);
         if (QFile::exists(":/art/check_glyph.png"))
             QVERIFY(!ok->glyph().isNull() && !ok->disabledGlyph().isNull());
     }
@@ -138,7 +138,8 @@ private slots:
         } else {
             QVERIFY(qobject_cast<TLinkLabel*>(label));
             QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
-            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            // The slashes are a piece of the web address: Tab passes them by.
+            QCOMPARE(label->focusPolicy(), name == "Label1" ? Qt::NoFocus : Qt::TabFocus);
             QCOMPARE(label->toolTip(), name == "Label4"
                                            ? QStringLiteral("Написать письмо разработчику...")
                                            : QStringLiteral("Официальный сайт программы..."));

@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(edgesOf(tellButton()), QStringLiteral("raised"));
         hover(tellButton(), false);
         QCOMPARE(edgesOf(tellButton()), QStringLiteral("none"));
-        QCOMPARE(tellButton()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(tellButton()->focusPolicy(), Qt::TabFocus);
         QCOMPARE(tellButton()->font().pixelSize(), 19);
         QVERIFY(tellButton()->font().bold());
         QCOMPARE(tellButton()->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));

@@ -211,7 +211,7 @@ private slots:
         QVERIFY(ask->font().bold());
         QCOMPARE(ask->palette().color(QPalette::Active, QPalette::ButtonText),
                  QColor(0x00, 0x80, 0x00));
-        QCOMPARE(ask->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(ask->focusPolicy(), Qt::TabFocus);
         QVERIFY(!ask->isEnabled());
         // Outlined only while the pointer is over it and it is enabled.
         hover(ask, true);
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(help->text().isEmpty());
         QCOMPARE(help->cursor().shape(), Qt::WhatsThisCursor);
         QCOMPARE(help->toolTip(), QStringLiteral("Дни по лунному календарю"));
-        QCOMPARE(help->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(help->focusPolicy(), Qt::TabFocus);
         QCOMPARE(help->glyphSize(), QSize(40, 40));
 
         QCOMPARE(child<QLabel>(box, "Label1")->objectName(), QStringLiteral("Label1"));

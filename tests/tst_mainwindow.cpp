@@ -105,7 +105,7 @@ private slots:
             QCOMPARE(b.button->toolTip(), b.hint);
             QCOMPARE(b.button->glyphSize(), QSize(40, 40));
             QVERIFY2(!b.button->glyph().isNull(), b.name);
-            QCOMPARE(b.button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(b.button->focusPolicy(), Qt::TabFocus);
             QVERIFY(b.button->x() > previousRight);
             previousRight = b.button->geometry().right();
         }

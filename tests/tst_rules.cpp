@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(edgesOf(ok), QStringLiteral("raised"));
         hover(ok, false);
         QCOMPARE(edgesOf(ok), QStringLiteral("none"));
-        QCOMPARE(ok->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(ok->focusPolicy(), Qt::TabFocus);
         QCOMPARE(ok->font().family(), QStringLiteral("Arkhive"));
         QCOMPARE(ok->font().pixelSize(), 20);
         QVERIFY(ok->font().bold());

@@ -1,8 +1,9 @@
 // The scrolling panel: its text area, the lines it draws and where, the
-// one-pixel steps with their restart, the timer behind them, the click and
-// the repaint that stays inside the panel.
+// one-pixel steps with their restart, the timer behind them, the click, the
+// repaint that stays inside the panel, and the text screen readers get.
 #include "platform/secretpanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
@@ -249,6 +250,35 @@ private slots:
         QVERIFY(timer->isActive());
         panel.hide();
         QVERIFY(!timer->isActive());
+    }
+
+    // Screen readers get the lines drawn as one text: a line broken at a blank
+    // runs on into the next, any other ends a line of the text. Asked to show
+    // a part of it, the panel brings that part's line to the top.
+    void screenReadersGetTheWholeText() {
+        TSecretPanel panel;
+        prepare(panel);
+        panel.setToolTip(QStringLiteral("Кликните"));
+        panel.setLines({"", "  ", "Гром гремит ", "над небом.", "", "Новый ", "абзац"});
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&panel);
+        QVERIFY(text && text->textInterface());
+        const QString whole = QStringLiteral("Гром гремит над небом.\n\nНовый абзац");
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QCOMPARE(text->text(QAccessible::Name), whole);
+        QCOMPARE(text->text(QAccessible::Description), QStringLiteral("Кликните"));
+        QAccessibleTextInterface* reading = text->textInterface();
+        QCOMPARE(reading->characterCount(), int(whole.size()));
+        QCOMPARE(reading->text(0, -1), whole);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(reading->textAtOffset(6, QAccessible::WordBoundary, &start, &end).trimmed(),
+                 QStringLiteral("гремит"));
+        reading->scrollToSubstring(int(whole.indexOf(QStringLiteral("абзац"))), int(whole.size()));
+        QCOMPARE(panel.offset(), panel.textArea().height() + 4 * panel.linePitch());
+        reading->scrollToSubstring(0, 4);
+        QCOMPARE(panel.offset(), panel.textArea().height());
+        panel.setLines({"Другой текст"});
+        QCOMPARE(reading->text(0, -1), QStringLiteral("Другой текст"));
     }
 
     void stepRepaintsOnlyThePanel() {

@@ -1,11 +1,15 @@
 // The flat speed button, drawn over a coloured parent: nothing while idle, an
 // outline under the pointer and while pressed, glyph and caption centred
-// together, the disabled glyph and grey caption, and the click.
+// together, the disabled glyph and grey caption, the click; with the focus a
+// dotted frame and the keys that press it; and what screen readers hear.
 #include "platform/look.h"
 #include "platform/speedbutton.h"
 #include "testsupport.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -199,6 +203,104 @@ private slots:
         scene.button->setEnabled(false);
         QTest::mouseClick(scene.button, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // Enter and Space press a focused button at once, each press one click;
+    // a held key's repeats, keys with a modifier and other keys do not.
+    void keysPressTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("held Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true << 0;
+        QTest::newRow("Ctrl+Enter")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
+        QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false << 0;
+    }
+    void keysPressTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, repeat);
+        QFETCH(int, clicks);
+        Scene scene;
+        scene.button->setFocusPolicy(Qt::TabFocus);
+        scene.parent.show();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.parent));
+        scene.button->setFocus();
+        QSignalSpy clicked(scene.button, &TSpeedButton::clicked);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), repeat);
+        QApplication::sendEvent(scene.button, &press);
+        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(press.isAccepted(), clicks == 1);
+        // Only the focused button takes the keys.
+        scene.button->clearFocus();
+        QKeyEvent again(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), repeat);
+        QApplication::sendEvent(scene.button, &again);
+        QCOMPARE(clicked.count(), clicks);
+    }
+
+    // With the focus the button shows the raised outline and, inside it, a
+    // dotted frame in the caption's colour.
+    void focusShowsOutlineAndDottedFrame() {
+        Scene scene;
+        scene.button->setText(QStringLiteral("Ok"));
+        scene.button->setFocusPolicy(Qt::TabFocus);
+        scene.parent.show();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.parent));
+        // The active window gave its only control the focus.
+        QVERIFY(scene.button->hasFocus());
+        scene.button->clearFocus();
+        QCOMPARE(edgesOf(scene.button), QStringLiteral("none"));
+        scene.button->setFocus();
+        QCOMPARE(edgesOf(scene.button), QStringLiteral("raised"));
+        const QImage focused = scene.button->grab().toImage();
+        int dots = 0;
+        for (int x = 2; x < focused.width() - 2; ++x)
+            dots += focused.pixelColor(x, 2) == QColor(Qt::black);
+        QVERIFY2(dots > focused.width() / 4 && dots < focused.width() * 3 / 4,
+                 qPrintable(QString::number(dots)));
+        scene.button->clearFocus();
+        QCOMPARE(edgesOf(scene.button), QStringLiteral("none"));
+    }
+
+    // Screen readers hear a button by its caption, or by its hint when it
+    // shows a glyph alone, and can press it.
+    void screenReadersNameAndPressIt_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("caption") << " Печать"
+                                 << ""
+                                 << "Печать";
+        QTest::newRow("caption and hint") << "Ok"
+                                          << "Закрыть"
+                                          << "Ok";
+        QTest::newRow("mnemonic") << "&Выход && вход"
+                                  << ""
+                                  << "Выход & вход";
+        QTest::newRow("glyph alone") << ""
+                                     << "Справка"
+                                     << "Справка";
+    }
+    void screenReadersNameAndPressIt() {
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(QString, name);
+        Scene scene;
+        scene.button->setText(caption);
+        scene.button->setToolTip(hint);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(scene.button);
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), name);
+        QCOMPARE(button->text(QAccessible::Description), hint);
+        QSignalSpy clicked(scene.button, &TSpeedButton::clicked);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clicked.count(), 1);
     }
 };
 

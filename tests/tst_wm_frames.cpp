@@ -1,9 +1,11 @@
 // Windows under a window manager, with frames drawn around them as on a
 // desktop: the result window centred with its frame at every showing, and the
 // help opened beside or over the window that asked for it, its whole frame on
-// the screen, closed by Esc, keeping the size the user gave it.
+// the screen, closed by Esc, keeping the size the user gave it; and the main
+// window, grown open, shows on the screen what changed in it meanwhile.
 #include "app/mainform.h"
 #include "app/program.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/help.h"
 #include "testsupport.h"
@@ -143,6 +145,26 @@ private slots:
             QCOMPARE(help.viewer()->size(), chosen);
         });
         MainBox->BookButtonClick();
+    }
+
+    // The switch takes the focus while the main window grows open, and its
+    // focus ring is on the screen once the window is whole.
+    void focusRingOfTheSwitchIsOnTheScreenAfterTheOpening() {
+        QtAnimator animator;
+        TestProgram program(standardDataFiles(), [&animator](FakeServices& fakes) {
+            fakes.services.animator = &animator;
+        });
+        QWidget* ring = MainBox->findChild<QWidget*>(QStringLiteral("MusBoxFocusRing"));
+        QVERIFY(ring);
+        showMainWindow();
+        QTRY_VERIFY(ring->isVisible() && MainBox->mask().isEmpty());
+        const QPoint corner = ring->geometry().topLeft();
+        const auto shownAt = [](QPoint place) {
+            const QImage shown = MainBox->screen()->grabWindow(MainBox->winId()).toImage();
+            return shown.pixelColor(shown.devicePixelRatio() * place);
+        };
+        QTRY_COMPARE(shownAt(corner), QColor(0x2B, 0x2B, 0x2B));
+        MainBox->close();
     }
 };
 

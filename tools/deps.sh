@@ -8,7 +8,8 @@ BUILD_PACKAGES=(
     fonts-dejavu-core fonts-paratype fonts-oldstandard
 )
 TEST_PACKAGES=(xvfb xauth poppler-utils cups cups-client printer-driver-cups-pdf
-               desktop-file-utils appstream pulseaudio pulseaudio-utils openbox wmctrl)
+               desktop-file-utils appstream pulseaudio pulseaudio-utils openbox wmctrl
+               at-spi2-core python3-pyatspi dbus-daemon)
 # Only the fuzz runner (tools/fuzz.sh) needs these: clang with libFuzzer.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
