@@ -16,7 +16,6 @@
 class QListWidget;
 class QTextBrowser;
 
-
 // Where a window of `outer` size (frame included) goes to show beside the
 // window whose frame is `asker`: right of it, else left of it, where it fits
 // the screen `area` whole; otherwise over it, moved only as far as it must to

@@ -15,8 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTextEdit>
 
