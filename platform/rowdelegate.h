@@ -2,9 +2,8 @@
 // drawn exactly as the style draws them. The style lays each row's text out
 // anew at every drawing, shaping it glyph by glyph; this delegate keeps the
 // laid-out text of the rows it has drawn, so that a repaint only draws
-// glyphs. A row the style would draw in any other way (the
-// focus frame, a text on more lines or wider than its room) is left to the
-// style.
+// glyphs. A row the style would draw in any other way (the focus frame, a text
+// on more lines or wider than its room) is left to the style.
 #pragma once
 
 #include <QFont>
