@@ -5,13 +5,13 @@
 #include "platform/accessibility.h"
 #include "platform/focusring.h"
 #include "platform/look.h"
+#include "platform/rowdelegate.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -34,17 +34,6 @@ const FormDesign Design = {
     .helpTopic = 3,
     .closeFadeMs = 800,
     .colour = CreamColour,
-};
-
-// Every row of the list is the same fixed height, whatever the font gives.
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(ItemHeight);
-        return size;
-    }
 };
 
 void showText(QTextEdit* memo, const QString& text) {
@@ -85,10 +74,14 @@ TLogForm::TLogForm(Services& services, const Interpretations& texts, const Journ
     createResults();
     LogsBox->setFocus();
     // The rows are made and laid out while the program starts, so that the
-    // first showing, like every later one, only brings them up to date.
+    // first showing, like every later one, only brings them up to date. The
+    // list is drawn once out of sight as well: it takes its size and lays its
+    // scroll bar out for all its rows, the rows in sight keep their texts laid
+    // out, and the font has the glyphs of the dates ready.
     guard([this] {
         listRows();
         LogsBox->doItemsLayout();
+        LogsBox->grab();
     });
 
     link(LogsBox, &QListWidget::itemSelectionChanged, &TLogForm::LogsBoxClick);
@@ -115,7 +108,8 @@ void TLogForm::createList() {
     LogsBox->setSelectionMode(QAbstractItemView::SingleSelection);
     LogsBox->setSortingEnabled(false);
     LogsBox->setUniformItemSizes(true);
-    LogsBox->setItemDelegate(new FixedRowDelegate(LogsBox));
+    // Every row is the same fixed height, whatever the font gives.
+    LogsBox->setItemDelegate(new TRowDelegate(ItemHeight, LogsBox));
     LogsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LogsBox->setTextElideMode(Qt::ElideNone);
     setColour(LogsBox, QPalette::Base, CreamColour);
