@@ -3,7 +3,9 @@
 #include "cp1251.h"
 #include "verror.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -14,11 +16,13 @@ QString sizeText(qint64 bytes) {
                             : QStringLiteral("%1 байт").arg(bytes);
 }
 
+constexpr quint64 Ones = 0x0101010101010101ULL;
+constexpr quint64 Highs = 0x8080808080808080ULL;
+constexpr quint64 Lows = 0x7F7F7F7F7F7F7F7FULL;
+
 // The first CR or LF in [at, end), or end. Eight bytes at a time are tested
 // for either at once.
 const char* nextLineEnd(const char* at, const char* end) {
-    constexpr quint64 Ones = 0x0101010101010101ULL;
-    constexpr quint64 Highs = 0x8080808080808080ULL;
     while (end - at >= 8) {
         quint64 v;
         std::memcpy(&v, at, sizeof v);
@@ -31,6 +35,36 @@ const char* nextLineEnd(const char* at, const char* end) {
     while (at < end && *at != '\r' && *at != '\n')
         ++at;
     return at;
+}
+
+// The top bit of each byte of `v` that is a CR or an LF, and no other bit; the
+// byte at the lowest address in the lowest bits.
+quint64 lineEndBytes(quint64 v) {
+    const quint64 cr = v ^ (Ones * '\r');
+    const quint64 lf = v ^ (Ones * '\n');
+    // A byte is zero when its low seven bits plus 0x7F do not reach its top
+    // bit and that bit is clear too; no carry passes into the next byte.
+    return ~(((cr & Lows) + Lows) | cr | Lows) | ~(((lf & Lows) + Lows) | lf | Lows);
+}
+
+// The number of LF bytes in [begin, begin + size), eight bytes at a time.
+qsizetype lineFeeds(const char* begin, qsizetype size) {
+    qsizetype count = 0;
+    qsizetype at = 0;
+    while (size - at >= 8) {
+        // Each byte of the sum counts the line feeds at its place, up to 255.
+        quint64 sum = 0;
+        for (int round = 0; round < 255 && size - at >= 8; ++round, at += 8) {
+            quint64 v;
+            std::memcpy(&v, begin + at, sizeof v);
+            const quint64 lf = v ^ (Ones * '\n');
+            sum += ~(((lf & Lows) + Lows) | lf | Lows) >> 7;
+        }
+        // Added in pairs first, so that no sum passes 16 bits.
+        const quint64 pairs = (sum & 0x00FF00FF00FF00FFULL) + ((sum >> 8) & 0x00FF00FF00FF00FFULL);
+        count += qsizetype((pairs * 0x0001000100010001ULL) >> 48);
+    }
+    return count + std::count(begin + at, begin + size, '\n');
 }
 
 // What an empty loaded line reads as; it needs no converting.
@@ -97,27 +131,39 @@ void LineList::setText(const QByteArray& bytes) {
     auto text = std::make_shared<Text>();
     text->bytes = bytes;
     const char* const begin = bytes.constData();
-    const char* end = begin + bytes.size();
-    if (const void* zero = std::memchr(begin, '\0', size_t(bytes.size())))
-        end = static_cast<const char*>(zero);
-    text->used = end - begin;
+    const void* zero = std::memchr(begin, '\0', size_t(bytes.size()));
+    const qsizetype used = zero ? static_cast<const char*>(zero) - begin : bytes.size();
+    text->used = used;
+    std::vector<qsizetype>& starts = text->starts;
     // Room for a line per line feed, the usual line end.
-    text->starts.reserve(size_t(std::count(begin, end, '\n')) + 1);
-    const char* from = begin;
-    while (from < end) {
-        text->starts.push_back(from - begin);
-        const char* at = nextLineEnd(from, end);
-        if (at == end) {
-            // The last line has no line end.
-            text->saved = false;
-            break;
-        }
-        if (*at == '\r' && at + 1 < end && at[1] == '\n')
-            ++at;
-        else
-            text->saved = false;
-        from = at + 1;
+    starts.reserve(size_t(lineFeeds(begin, used)) + 1);
+    if (used > 0)
+        starts.push_back(0);
+    // Where the line being read starts. Each line end ends it; a CR LF counts
+    // once, at its CR.
+    qsizetype lineStart = 0;
+    bool saved = true;
+    const auto lineEnd = [&](qsizetype at) {
+        if (at < lineStart)
+            return;
+        const bool crLf = begin[at] == '\r' && at + 1 < used && begin[at + 1] == '\n';
+        saved = saved && crLf;
+        lineStart = at + (crLf ? 2 : 1);
+        if (lineStart < used)
+            starts.push_back(lineStart);
+    };
+    qsizetype at = 0;
+    for (; used - at >= 8; at += 8) {
+        for (quint64 ends = lineEndBytes(qFromLittleEndian<quint64>(begin + at)); ends != 0;
+             ends &= ends - 1)
+            lineEnd(at + std::countr_zero(ends) / 8);
     }
+    for (; at < used; ++at) {
+        if (begin[at] == '\r' || begin[at] == '\n')
+            lineEnd(at);
+    }
+    // The last line has a line end of its own.
+    text->saved = saved && lineStart >= used;
     m_text = std::move(text);
     m_decoded = {};
     m_added.clear();
