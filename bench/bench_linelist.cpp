@@ -1,7 +1,8 @@
 // A line list of 100,000 lines loaded from and saved to a Windows-1251 file,
 // against reading and writing the same bytes with the plain system calls and
 // the same care (a new file beside the old one, synced, renamed over it).
-// Runs the two in turn and prints the medians and the median of the ratios.
+// Runs the two in turn and prints the medians and the median of the ratios,
+// then what reading every loaded line once adds.
 // The lines are journal entries and text lines like the interpretations', most
 // of them Cyrillic with some quotation marks and dashes.
 //
@@ -163,5 +164,14 @@ int main(int argc, char** argv) {
                 median(save), Lines, double(size) / 1e6, runs);
     std::printf("%-34s %9.1f ms   (one string a line, no conversion: the least a load takes)\n",
                 "  the lines as strings alone", median(floor));
+    // A loaded line is converted when it is first read: what reading every
+    // line once costs on top of the load.
+    std::vector<double> firstRead;
+    for (const LineList& lines : loaded)
+        firstRead.push_back(ms([&] {
+            for (qsizetype i = 0; i < lines.count(); ++i)
+                lines.at(i);
+        }));
+    std::printf("%-34s %9.1f ms   (after a load, once)\n", "  every line read", median(firstRead));
     return 0;
 }

@@ -78,11 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkRows(qsizetype(count & 0xFFFFF));
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const LineList journal(LineList::splitText(bytes));
+    LineList journal;
+    journal.setText(bytes);
     checkRows(journal.count());
     checkNumber(QString::fromUtf8(bytes));
-    for (const QString& line : journal.lines())
-        checkNumber(line);
+    for (qsizetype i = 0; i < journal.count(); ++i)
+        checkNumber(journal.at(i));
 
     // The texts of the rows are the stamp lines, newest first.
     const JournalRows rows = journalRows(journal.count());

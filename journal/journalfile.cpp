@@ -49,7 +49,7 @@ void JournalFile::load(LineList& list) {
     try {
         const fileio::ReadResult read = fileio::readFile(m_path, fileio::ReadLimit, *m_ops);
         const qsizetype zero = read.bytes.indexOf('\0');
-        list.setLines(LineList::splitText(read.bytes));
+        list.setText(read.bytes);
         m_written = list.count();
         m_whole = read.toEnd && zero < 0;
         if (zero >= 0)
@@ -77,10 +77,9 @@ void JournalFile::load(LineList& list) {
 void JournalFile::save(const LineList& list) {
     if (list.count() <= m_written)
         return;
-    const QByteArray added = LineList::joinText(list.lines(), m_written);
+    const QByteArray added = list.joinText(m_written);
     try {
-        fileio::appendToFile(m_path, added, m_whole ? LineList::joinText(list.lines()) : added,
-                             *m_ops);
+        fileio::appendToFile(m_path, added, m_whole ? list.joinText() : added, *m_ops);
     } catch (const fileio::AppendError& e) {
         throw VError(notWrittenText(m_path, e));
     }

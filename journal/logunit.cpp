@@ -198,7 +198,7 @@ void TLogForm::FormShow() {
 void TLogForm::listRows() {
     const LineList& journal = LogBox.lines();
     // The same lines as at the last listing: nothing to do.
-    if (journal.lines().isSharedWith(m_listedLines) && LogsBox->count() == m_listed.size())
+    if (journal.isSharedWith(m_listedLines) && LogsBox->count() == m_listed.size())
         return;
     const JournalRows rows = journalRows(journal.count());
     const QStringList texts = journalRowTexts(journal, rows);
@@ -219,7 +219,7 @@ void TLogForm::listRows() {
     }
     m_rows = rows;
     m_listed = texts;
-    m_listedLines = journal.lines();
+    m_listedLines = journal;
 }
 
 void TLogForm::LogsBoxClick() {

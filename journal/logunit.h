@@ -4,6 +4,7 @@
 
 #include "journalrows.h"
 #include "platform/form.h"
+#include "platform/linelist.h"
 
 class Journal;
 class QFrame;
@@ -41,9 +42,9 @@ private:
     const Journal& LogBox;
     JournalRows m_rows;
     // The texts of the rows listed, top first, and the journal lines they
-    // were listed from.
+    // were listed from (a copy that shares them, so a change shows).
     QStringList m_listed;
-    QStringList m_listedLines;
+    LineList m_listedLines;
 
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;

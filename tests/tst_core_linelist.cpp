@@ -12,6 +12,7 @@
 
 #include <iconv.h>
 #include <optional>
+#include <vector>
 
 class TestLineList : public QObject {
     Q_OBJECT
@@ -58,7 +59,10 @@ private slots:
         QVERIFY(!cp1251::canEncode(QStringLiteral("\u4E2D")));
     }
 
-    void splitText_data() {
+    // The lines of a text, each converted when first read, by the rule: CR LF,
+    // a lone CR and a lone LF each end a line; a line end after the last line
+    // adds no entry; a zero byte ends the text.
+    void lazyLinesFollowTheRule_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty") << QByteArray() << QStringList();
@@ -86,11 +90,74 @@ private slots:
         QTest::newRow("near line ends")
             << QByteArray("\x8A\x8D\x0B\x0C\x09\x1A\x1D\x4A\x4D\x8A\x8D\x0B\r\nz")
             << QStringList{QString::fromUtf16(u"\u0409\u040C\v\f\t\x1A\x1DJM\u0409\u040C\v"), "z"};
+        QTest::newRow("0x98 and high bytes, mixed ends, empty lines")
+            << QByteArray("\x98\r\n\xC0\x98\xFF\n\n\r\x80\xBF")
+            << QStringList{"\u0098", "А\u0098я", "", "", "Ђї"};
+        QTest::newRow("zero byte after a whole line")
+            << QByteArray("a\r\n\0b\r\n", 7) << QStringList{"a"};
+        QTest::newRow("zero byte inside cr lf") << QByteArray("a\r\0\n", 4) << QStringList{"a"};
     }
-    void splitText() {
+    void lazyLinesFollowTheRule() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        QCOMPARE(LineList::splitText(bytes), lines);
+        LineList list;
+        list.setText(bytes);
+        QCOMPARE(list.count(), lines.size());
+        // Read from the last line back; the lines read first are still right
+        // once the others have been converted.
+        std::vector<const QString*> read(size_t(lines.size()));
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            read[size_t(i)] = &list.at(i);
+            QCOMPARE(*read[size_t(i)], lines.at(i));
+        }
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QCOMPARE(*read[size_t(i)], lines.at(i));
+            QCOMPARE(&list.at(i), read[size_t(i)]);
+        }
+        QCOMPARE(list.toStringList(), lines);
+    }
+
+    // Whatever the line ends of the text, the lines are saved in Windows-1251
+    // with CR LF, from any line on, with lines appended after them.
+    void savedTextHasCrLfEnds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QList<QByteArray> saved;
+        for (const QString& line : lines)
+            saved << cp1251::encode(line) + "\r\n";
+        LineList list;
+        list.setText(bytes);
+        for (qsizetype from = 0; from <= lines.size(); ++from)
+            QCOMPARE(list.joinText(from), saved.mid(from).join());
+        list.append(QStringLiteral("Ян\u4E2D"));
+        list.append(QString());
+        QCOMPARE(list.joinText(), saved.join() + "\xDF\xED?\r\n\r\n");
+        QCOMPARE(list.joinText(lines.size() + 1), QByteArray("\r\n"));
+        QCOMPARE(list.at(lines.size()), QStringLiteral("Ян\u4E2D"));
+    }
+    void savedTextHasCrLfEnds_data() { lazyLinesFollowTheRule_data(); }
+
+    // A copy shares the lines until one of the two changes; a change to one
+    // leaves the other as it was.
+    void copiesAreIndependent() {
+        LineList original;
+        original.setText("a\r\nb\n");
+        const QString& first = original.at(0);
+        LineList copy = original;
+        QVERIFY(copy.isSharedWith(original));
+        copy.append("c");
+        QVERIFY(!copy.isSharedWith(original));
+        QCOMPARE(copy.toStringList(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(original.joinText(), QByteArray("a\r\nb\r\n"));
+        QCOMPARE(first, QStringLiteral("a"));
+
+        copy = original;
+        QVERIFY(copy.isSharedWith(original));
+        original.append("d");
+        QVERIFY(!copy.isSharedWith(original));
+        copy.setText("x");
+        QCOMPARE(original.toStringList(), (QStringList{"a", "b", "d"}));
+        QCOMPARE(copy.toStringList(), QStringList{"x"});
     }
 
     void saveWritesCrLfAndLoadReadsItBack() {
@@ -101,18 +168,36 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("21.03.2004  9:05:07\r\n11\r\n\r\n\x98x\r\n"));
         LineList back;
         back.loadFromFile(path);
-        QCOMPARE(back.lines(), list.lines());
+        QCOMPARE(back.toStringList(), list.toStringList());
     }
 
-    void unchangedFileIsWrittenBackByteForByte() {
+    // A loaded file is saved back as it was when its lines end with CR LF,
+    // with CR LF ends when they do not; appended lines come after it.
+    void loadedFileIsSavedWithCrLf_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("appended");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray journal("01.02.2026  7:08:09\r\n64\r\n\xC0\xE1\x98\xFF\r\n");
+        QTest::newRow("unchanged") << journal << QStringList() << journal;
+        QTest::newRow("appended") << journal << QStringList{"02.02.2026  1:02:03", "7"}
+                                  << journal + "02.02.2026  1:02:03\r\n7\r\n";
+        QTest::newRow("other ends, none at the last line")
+            << QByteArray("a\nb\r\n\r\xC0") << QStringList{"Я"}
+            << QByteArray("a\r\nb\r\n\r\n\xC0\r\n\xDF\r\n");
+    }
+    void loadedFileIsSavedWithCrLf() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, appended);
+        QFETCH(QByteArray, saved);
         QTemporaryDir dir;
         const QString path = dir.filePath("Log.txt");
-        const QByteArray bytes("01.02.2026  7:08:09\r\n64\r\n\xC0\xE1\x98\xFF\r\n");
-        write(path, bytes);
+        write(path, file);
         LineList list;
         list.loadFromFile(path);
+        for (const QString& line : appended)
+            list.append(line);
         list.saveToFile(path);
-        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(readAll(path), saved);
     }
 
     void bareNamesResolveAgainstCurrentDirectory() {
@@ -123,7 +208,7 @@ private slots:
         LineList back;
         back.loadFromFile("bare.txt");
         QDir::setCurrent(previous);
-        QCOMPARE(back.lines(), QStringList{"x"});
+        QCOMPARE(back.toStringList(), QStringList{"x"});
         QVERIFY(QFile::exists(dir.filePath("bare.txt")));
     }
 
@@ -165,7 +250,7 @@ private slots:
         QDir::setCurrent(previous);
         QCOMPARE(error,
                  QStringLiteral("Cannot open file \"%1\". %2").arg(dir.filePath(name), reason));
-        QCOMPARE(list.lines(), QStringList{"kept"});
+        QCOMPARE(list.toStringList(), QStringList{"kept"});
     }
 
     // A file longer than the limit gives the lines of its first part and says
@@ -176,7 +261,7 @@ private slots:
         scratch::writeAll(path, "a\r\nb\r\nc\r\nd\r\n");
         LineList list;
         list.loadFromFile(path, 12);
-        QCOMPARE(list.lines(), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(list.toStringList(), (QStringList{"a", "b", "c", "d"}));
         try {
             list.loadFromFile(path, 7);
             QFAIL("no error");
@@ -185,7 +270,8 @@ private slots:
                                               "только первые 7 байт.")
                                    .arg(path));
         }
-        QCOMPARE(list.lines(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(list.toStringList(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(list.joinText(), QByteArray("a\r\nb\r\nc\r\n"));
     }
 
     // A full disk, a short write, a failed sync and a folder that cannot be
@@ -229,7 +315,7 @@ private slots:
                 if (ops.fault == scratch::FailingOps::None)
                     list.saveToFile(path);
                 else
-                    fileio::replaceFile(path, LineList::joinText(list.lines()), ops);
+                    fileio::replaceFile(path, list.joinText(), ops);
             } catch (const VError& e) {
                 error = e.text();
             }

@@ -618,7 +618,7 @@ private slots:
         QStringList lines = QString::fromUtf8(source.readAll()).split(u'\n');
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
-        QCOMPARE(list.lines(), lines);
+        QCOMPARE(list.toStringList(), lines);
     }
 
     void shippedInterpretationsInTheWindow() {

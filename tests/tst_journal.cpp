@@ -467,7 +467,7 @@ private slots:
         program.setJournal(journalOf({"20", "3"}));
         LineList& shortList =
             standardShort ? program.state.Texts.TellBox : program.state.Texts.TellBox1;
-        shortList.setLines(shortList.lines().mid(0, 19));
+        shortList.setLines(shortList.toStringList().mid(0, 19));
         program.browse([&](TLogForm* form) {
             clickRow(form, 0);
             QCOMPARE(shown(form), entryOf(3));

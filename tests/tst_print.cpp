@@ -140,12 +140,12 @@ struct Result : TestFolder {
                 state.LogBox,   state.CurrentCasting, nullptr};
 
     void setStandard(const QString& text) {
-        QStringList lines = state.Texts.TellBox.lines();
+        QStringList lines = state.Texts.TellBox.toStringList();
         lines[46] = text;
         state.Texts.TellBox.setLines(lines);
     }
     void setCommentary(const QString& text) {
-        QStringList lines = state.Texts.TellBox1.lines();
+        QStringList lines = state.Texts.TellBox1.toStringList();
         lines[46] = text;
         state.Texts.TellBox1.setLines(lines);
     }
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), JobTitle);
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
         // Printing touches neither the journal nor the switch nor the panel.
-        QCOMPARE(program.state.LogBox.lines().lines().size(), 2);
+        QCOMPARE(program.state.LogBox.lines().count(), 2);
         QCOMPARE(child<QCheckBox>(&program.box, "ShutBox")->isChecked(), commentaryShown);
         QCOMPARE(child<TSecretPanel>(&program.box, "SecretPanel")->lines().join(QString()),
                  commentaryShown ? CommentaryInterpretation(program.state.Texts, 47)
@@ -472,7 +472,7 @@ private slots:
         });
         QCOMPARE(program.fakes.printerSetup.shown.size(), 1);
         QVERIFY(program.fakes.messages.boxes.isEmpty());
-        QCOMPARE(program.state.LogBox.lines().lines().size(), 2);
+        QCOMPARE(program.state.LogBox.lines().count(), 2);
     }
 
     // A failure in the print step is reported as a printer error and the

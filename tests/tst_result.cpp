@@ -58,7 +58,7 @@ struct Result : TestFolder {
     }
 
     QString stampNow() const { return journalStampLine(fakes.clock, QLocale()); }
-    QStringList journal() const { return state.LogBox.lines().lines(); }
+    QStringList journal() const { return state.LogBox.lines().toStringList(); }
 };
 
 TSecretPanel* panelOf(const TResBox* box) {
@@ -208,7 +208,7 @@ private slots:
     void longInterpretationIsBrokenAtTheEditWidth() {
         Result program;
         const QString text = longText(120);
-        QStringList standard = program.state.Texts.TellBox.lines();
+        QStringList standard = program.state.Texts.TellBox.toStringList();
         standard[4] = text;
         program.state.Texts.TellBox.setLines(standard);
         program.cast(5);

@@ -73,7 +73,7 @@ private slots:
         if (!source.isEmpty() && source.last().isEmpty())
             source.removeLast();
         // A character the code page lacks would have come back as '?'.
-        QCOMPARE(list.lines(), source);
+        QCOMPARE(list.toStringList(), source);
     }
 
     void helpFileHasItsTopics() {
