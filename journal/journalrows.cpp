@@ -19,11 +19,15 @@ JournalRows journalRows(qsizetype lineCount) {
     return rows;
 }
 
+const QString& journalRowText(const LineList& journal, const JournalRows& rows, qsizetype row) {
+    return journal.at(rows.stampLine(row));
+}
+
 QStringList journalRowTexts(const LineList& journal, const JournalRows& rows) {
     QStringList texts;
     texts.reserve(rows.count);
     for (qsizetype row = 0; row < rows.count; ++row)
-        texts.append(journal.at(rows.stampLine(row)));
+        texts.append(journalRowText(journal, rows, row));
     return texts;
 }
 

@@ -32,6 +32,9 @@ struct JournalRows {
 // The rows of a journal of `lineCount` lines.
 JournalRows journalRows(qsizetype lineCount);
 
+// The text of row `row`: the stamp line of its entry, exactly as stored.
+const QString& journalRowText(const LineList& journal, const JournalRows& rows, qsizetype row);
+
 // The texts of the rows, top first: the stamp lines of the listed entries,
 // newest first, exactly as stored.
 QStringList journalRowTexts(const LineList& journal, const JournalRows& rows);

@@ -10,8 +10,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -67,13 +68,44 @@ int wrappedLines(const QString& text, const QFont& font, int width) {
 
 } // namespace
 
+// The rows of the list, read from the journal when the view asks for them:
+// only the rows in sight are ever read, so a journal of any length lists at
+// once and holds no copy of its texts.
+class JournalRowModel final : public QAbstractListModel {
+public:
+    JournalRowModel(const Journal& journal, QObject* parent)
+        : QAbstractListModel(parent), m_journal(journal) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(m_rows.count);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) ||
+            !m_rows.hasRow(index.row()))
+            return QVariant();
+        return journalRowText(m_journal.lines(), m_rows, index.row());
+    }
+
+    // Lists the rows anew.
+    void list(const JournalRows& rows) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+
+private:
+    const Journal& m_journal;
+    JournalRows m_rows;
+};
+
 TLogForm::TLogForm(Services& services, const Interpretations& texts, const Journal& LogBox,
                    QWidget* parent)
     : TForm(services, Design, parent), m_texts(texts), LogBox(LogBox) {
     createList();
     createResults();
     LogsBox->setFocus();
-    // The rows are made and laid out while the program starts, so that the
+    // The rows are listed and laid out while the program starts, so that the
     // first showing, like every later one, only brings them up to date. The
     // list is drawn once out of sight as well: it takes its size and lays its
     // scroll bar out for all its rows, the rows in sight keep their texts laid
@@ -84,7 +116,8 @@ TLogForm::TLogForm(Services& services, const Interpretations& texts, const Journ
         LogsBox->grab();
     });
 
-    link(LogsBox, &QListWidget::itemSelectionChanged, &TLogForm::LogsBoxClick);
+    link(LogsBox->selectionModel(), &QItemSelectionModel::selectionChanged,
+         &TLogForm::LogsBoxClick);
 }
 
 void TLogForm::createList() {
@@ -98,15 +131,16 @@ void TLogForm::createList() {
     Label1 = makeLabel(this, "Label1", headings, ToolkitGreen, QStringLiteral("Дата:"), {24, 10});
     Label2 = makeLabel(this, "Label2", headings, ToolkitGreen, QStringLiteral("Время:"), {88, 10});
 
-    LogsBox = new QListWidget(this);
+    LogsBox = new QListView(this);
     LogsBox->setObjectName(QStringLiteral("LogsBox"));
+    m_model = new JournalRowModel(LogBox, this);
+    LogsBox->setModel(m_model);
     LogsBox->setGeometry(24, 26, 137, 97);
     // No border of its own, but the tiled bevel: an etched edge, sunken
     // outside and raised inside.
     LogsBox->setFrameStyle(QFrame::Box | QFrame::Sunken);
     LogsBox->setLineWidth(1);
     LogsBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    LogsBox->setSortingEnabled(false);
     LogsBox->setUniformItemSizes(true);
     // Every row is the same fixed height, whatever the font gives.
     LogsBox->setItemDelegate(new TRowDelegate(ItemHeight, LogsBox));
@@ -178,47 +212,26 @@ void TLogForm::onShown() {
 }
 
 void TLogForm::FormShow() {
-    {
-        // Rebuilding is no selection by the user.
-        const QSignalBlocker quiet(LogsBox);
-        listRows();
-        LogsBox->clearSelection();
-        // No current row either, so that the first arrow key selects the top row.
-        LogsBox->setCurrentIndex(QModelIndex());
-    }
+    // Listing the rows anew or clearing the selection selects nothing: the
+    // entry shown last stays in place.
+    listRows();
+    LogsBox->clearSelection();
+    // No current row either, so that the first arrow key selects the top row.
+    LogsBox->setCurrentIndex(QModelIndex());
     // The list keeps no scroll position from the last showing: it opens at
     // the top, on the newest casting.
     LogsBox->scrollToTop();
 }
 
-// Brings the rows in step with the journal. The journal only grows during a
-// run, so the rows listed last stand further down now, under those of the new
-// castings: their items stay, the new rows come in at the top and rows past
-// the list's end go. Any other change makes the list anew.
+// Brings the rows in step with the journal: when its lines are no longer
+// the ones listed last, the rows are listed anew. Only the rows in sight are
+// read and laid out again, whatever the journal's length.
 void TLogForm::listRows() {
     const LineList& journal = LogBox.lines();
-    // The same lines as at the last listing: nothing to do.
-    if (journal.isSharedWith(m_listedLines) && LogsBox->count() == m_listed.size())
+    if (journal.isSharedWith(m_listedLines))
         return;
-    const JournalRows rows = journalRows(journal.count());
-    const QStringList texts = journalRowTexts(journal, rows);
-    const qsizetype added = rows.newest - m_rows.newest;
-    const qsizetype kept = texts.size() - added;
-    bool keep =
-        added >= 0 && kept >= 0 && kept <= m_listed.size() && LogsBox->count() == m_listed.size();
-    for (qsizetype i = 0; keep && i < kept; ++i)
-        keep = texts.at(added + i) == m_listed.at(i);
-    const QSignalBlocker quiet(LogsBox);
-    if (keep) {
-        while (LogsBox->count() > kept)
-            delete LogsBox->takeItem(LogsBox->count() - 1);
-        LogsBox->insertItems(0, texts.first(added));
-    } else {
-        LogsBox->clear();
-        LogsBox->addItems(texts);
-    }
-    m_rows = rows;
-    m_listed = texts;
+    m_rows = journalRows(journal.count());
+    m_model->list(m_rows);
     m_listedLines = journal;
 }
 

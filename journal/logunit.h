@@ -9,7 +9,8 @@
 class Journal;
 class QFrame;
 class QGroupBox;
-class QListWidget;
+class QListView;
+class JournalRowModel;
 class QTextEdit;
 struct Interpretations;
 
@@ -41,15 +42,15 @@ private:
     const Interpretations& m_texts;
     const Journal& LogBox;
     JournalRows m_rows;
-    // The texts of the rows listed, top first, and the journal lines they
-    // were listed from (a copy that shares them, so a change shows).
-    QStringList m_listed;
+    // The journal lines the rows were listed from (a copy that shares them,
+    // so a change shows).
     LineList m_listedLines;
+    JournalRowModel* m_model = nullptr;
 
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QListWidget* LogsBox = nullptr;
+    QListView* LogsBox = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Image1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;

@@ -9,7 +9,7 @@
 #include "testsupport.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -65,10 +65,11 @@ private slots:
 
         whenModal("TLogForm", [](QWidget* window) {
             auto* journal = static_cast<TLogForm*>(window);
-            QCOMPARE(child<QListWidget>(journal, "LogsBox")->count(), 2);
-            QCOMPARE(child<QListWidget>(journal, "LogsBox")->item(0)->text(),
+            auto* list = child<QListView>(journal, "LogsBox");
+            QCOMPARE(list->model()->rowCount(), 2);
+            QCOMPARE(list->model()->index(0, 0).data().toString(),
                      QStringLiteral("21.03.2004  23:59:58"));
-            child<QListWidget>(journal, "LogsBox")->setCurrentRow(1);
+            list->setCurrentIndex(list->model()->index(1, 0));
             QCOMPARE(child<QLabel>(journal, "Label3")->text(), QStringLiteral(" Тай. Рассвет."));
             window->close();
         });

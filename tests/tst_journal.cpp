@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
@@ -47,27 +47,43 @@ struct JournalWindow : TestFolder {
     }
 };
 
-QListWidget* listOf(const TLogForm* form) {
-    return child<QListWidget>(form, "LogsBox");
+QListView* listOf(const TLogForm* form) {
+    return child<QListView>(form, "LogsBox");
+}
+
+int rowCount(const TLogForm* form) {
+    return listOf(form)->model()->rowCount();
+}
+
+QModelIndex rowIndex(const TLogForm* form, int row) {
+    return listOf(form)->model()->index(row, 0);
+}
+
+QString rowText(const TLogForm* form, int row) {
+    return rowIndex(form, row).data().toString();
 }
 
 QStringList rowTexts(const TLogForm* form) {
     QStringList texts;
-    for (int row = 0; row < listOf(form)->count(); ++row)
-        texts << listOf(form)->item(row)->text();
+    for (int row = 0; row < rowCount(form); ++row)
+        texts << rowText(form, row);
     return texts;
 }
 
 int selectedRow(const TLogForm* form) {
-    const QList<QListWidgetItem*> items = listOf(form)->selectedItems();
-    return items.isEmpty() ? -1 : listOf(form)->row(items.first());
+    const QModelIndexList chosen = listOf(form)->selectionModel()->selectedIndexes();
+    return chosen.isEmpty() ? -1 : chosen.first().row();
+}
+
+int currentRow(const TLogForm* form) {
+    return listOf(form)->currentIndex().row();
 }
 
 void clickRow(TLogForm* form, int row) {
-    QListWidgetItem* item = listOf(form)->item(row);
-    listOf(form)->scrollToItem(item);
+    const QModelIndex index = rowIndex(form, row);
+    listOf(form)->scrollTo(index);
     QTest::mouseClick(listOf(form)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      listOf(form)->visualItemRect(item).center());
+                      listOf(form)->visualRect(index).center());
 }
 
 // What the window shows of the entry selected last.
@@ -145,7 +161,6 @@ private slots:
         QCOMPARE(listOf(form)->frameShape(), QFrame::Box);
         QCOMPARE(listOf(form)->frameShadow(), QFrame::Sunken);
         QCOMPARE(listOf(form)->palette().color(QPalette::Base), Cream);
-        QVERIFY(!listOf(form)->isSortingEnabled());
 
         QCOMPARE(child<QLabel>(form, "Label3")->pos(), QPoint(192, 56));
         QVERIFY(child<QLabel>(form, "Label3")->text().isEmpty());
@@ -221,9 +236,9 @@ private slots:
         program.browse([&](TLogForm* form) {
             QCOMPARE(rowTexts(form), rows);
             QCOMPARE(selectedRow(form), -1);
-            QCOMPARE(listOf(form)->currentRow(), -1);
+            QCOMPARE(currentRow(form), -1);
             if (!rows.isEmpty())
-                QCOMPARE(listOf(form)->visualItemRect(listOf(form)->item(0)).height(), 13);
+                QCOMPARE(listOf(form)->visualRect(rowIndex(form, 0)).height(), 13);
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
@@ -278,7 +293,7 @@ private slots:
         program.browse([&](TLogForm* form) {
             QCOMPARE(rowTexts(form), (QStringList{stamp(9), stamp(3), stamp(2), stamp(1)}));
             QCOMPARE(selectedRow(form), -1);
-            QCOMPARE(listOf(form)->currentRow(), -1);
+            QCOMPARE(currentRow(form), -1);
             QCOMPARE(shown(form), entryOf(5));
             // The first arrow key then selects the top row, the new casting.
             QTest::keyClick(listOf(form), Qt::Key_Down);
@@ -287,37 +302,32 @@ private slots:
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
-    // Between showings the rows follow whatever happened to the journal; the
-    // items of rows that stay are kept rather than made again.
+    // Between showings the rows follow whatever happened to the journal.
     void rowsFollowTheJournalBetweenShowings_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
-        QTest::addColumn<int>("keptItems");
         const QStringList three = journalOf({"5", "6", "7"});
         QStringList odd;
         for (int i = 0; i < 5; ++i)
             odd << QStringLiteral("L%1").arg(i);
         QStringList other = three;
         other[2] = stamp(20);
-        QTest::newRow("nothing new") << three << three << 3;
-        QTest::newRow("a casting added") << three << (three + QStringList{stamp(9), "8"}) << 3;
-        QTest::newRow("odd line count") << odd << (odd + QStringList{"L5", "L6"}) << 2;
-        QTest::newRow("a line changed") << three << other << 0;
-        QTest::newRow("shorter") << three << three.mid(0, 2) << 0;
-        QTest::newRow("emptied") << three << QStringList{} << 0;
+        QTest::newRow("nothing new") << three << three;
+        QTest::newRow("a casting added") << three << (three + QStringList{stamp(9), "8"});
+        QTest::newRow("odd line count") << odd << (odd + QStringList{"L5", "L6"});
+        QTest::newRow("a line changed") << three << other;
+        QTest::newRow("shorter") << three << three.mid(0, 2);
+        QTest::newRow("emptied") << three << QStringList{};
     }
     void rowsFollowTheJournalBetweenShowings() {
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
-        QFETCH(int, keptItems);
         JournalWindow program;
         program.setJournal(before);
-        // Marks the items of this showing and selects the top row.
+        // Selects the top row of this showing, without reading its entry.
         program.browse([&](TLogForm* form) {
-            const QSignalBlocker quiet(listOf(form));
-            for (int row = 0; row < listOf(form)->count(); ++row)
-                listOf(form)->item(row)->setData(Qt::UserRole, true);
-            listOf(form)->setCurrentRow(0);
+            const QSignalBlocker quiet(listOf(form)->selectionModel());
+            listOf(form)->setCurrentIndex(rowIndex(form, 0));
         });
         if (after.size() > before.size() && after.mid(0, before.size()) == before) {
             for (qsizetype i = before.size(); i + 1 < after.size(); i += 2)
@@ -330,11 +340,7 @@ private slots:
         program.browse([&](TLogForm* form) {
             QCOMPARE(rowTexts(form), expected);
             QCOMPARE(selectedRow(form), -1);
-            QCOMPARE(listOf(form)->currentRow(), -1);
-            int kept = 0;
-            for (int row = 0; row < listOf(form)->count(); ++row)
-                kept += listOf(form)->item(row)->data(Qt::UserRole).toBool();
-            QCOMPARE(kept, keptItems);
+            QCOMPARE(currentRow(form), -1);
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
@@ -355,10 +361,10 @@ private slots:
         });
         program.state.LogBox.append(stamp(21), QStringLiteral("21"));
         program.browse([&](TLogForm* form) {
-            QListWidget* list = listOf(form);
-            QCOMPARE(list->item(0)->text(), stamp(21));
+            QListView* list = listOf(form);
+            QCOMPARE(rowText(form, 0), stamp(21));
             QCOMPARE(list->verticalScrollBar()->value(), 0);
-            QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
+            QVERIFY(list->viewport()->rect().contains(list->visualRect(rowIndex(form, 0))));
         });
     }
 
@@ -487,9 +493,9 @@ private slots:
             lines << QStringLiteral("S%1").arg(k) << QString::number(k % 64 + 1);
         program.setJournal(lines);
         program.browse([&](TLogForm* form) {
-            QCOMPARE(listOf(form)->count(), 32768);
-            QCOMPARE(listOf(form)->item(0)->text(), QStringLiteral("S32768"));
-            QCOMPARE(listOf(form)->item(32767)->text(), QStringLiteral("S1"));
+            QCOMPARE(rowCount(form), 32768);
+            QCOMPARE(rowText(form, 0), QStringLiteral("S32768"));
+            QCOMPARE(rowText(form, 32767), QStringLiteral("S1"));
             QTest::keyClick(listOf(form), Qt::Key_Down);
             QTest::keyClick(listOf(form), Qt::Key_End);
             QCOMPARE(selectedRow(form), 32767);
@@ -500,21 +506,24 @@ private slots:
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }
 
-    // A casting added to a full list: it comes in at the top, the oldest row
-    // goes, and the other rows keep their items.
+    // A casting added to a full list: it comes in at the top, and the oldest
+    // row goes.
     void fullListDropsTheOldestRowForANewOne() {
         JournalWindow program;
         QStringList lines;
         for (int k = 0; k < 32768; ++k)
             lines << QStringLiteral("S%1").arg(k) << QString::number(k % 64 + 1);
         program.setJournal(lines);
-        program.browse([&](TLogForm* form) { listOf(form)->item(0)->setData(Qt::UserRole, true); });
+        program.browse([&](TLogForm* form) {
+            QCOMPARE(rowText(form, 0), QStringLiteral("S32767"));
+            QCOMPARE(rowText(form, 32767), QStringLiteral("S0"));
+        });
         program.state.LogBox.append(QStringLiteral("S32768"), QStringLiteral("1"));
         program.browse([&](TLogForm* form) {
-            QCOMPARE(listOf(form)->count(), 32768);
-            QCOMPARE(listOf(form)->item(0)->text(), QStringLiteral("S32768"));
-            QVERIFY(listOf(form)->item(1)->data(Qt::UserRole).toBool());
-            QCOMPARE(listOf(form)->item(32767)->text(), QStringLiteral("S1"));
+            QCOMPARE(rowCount(form), 32768);
+            QCOMPARE(rowText(form, 0), QStringLiteral("S32768"));
+            QCOMPARE(rowText(form, 1), QStringLiteral("S32767"));
+            QCOMPARE(rowText(form, 32767), QStringLiteral("S1"));
         });
         QVERIFY(program.fakes.messages.boxes.isEmpty());
     }

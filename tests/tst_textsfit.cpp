@@ -7,7 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -49,13 +49,13 @@ private slots:
 
         QStringList faults;
         whenModal("TLogForm", [&](QWidget* window) {
-            auto* list = window->findChild<QListWidget*>(QStringLiteral("LogsBox"));
+            auto* list = window->findChild<QListView*>(QStringLiteral("LogsBox"));
             auto* standard = window->findChild<QTextEdit*>(QStringLiteral("Res1Memo"));
             auto* commentary = window->findChild<QTextEdit*>(QStringLiteral("Res2Memo"));
             QVERIFY(list && standard && commentary);
-            QCOMPARE(list->count(), 64);
+            QCOMPARE(list->model()->rowCount(), 64);
             for (int h = 1; h <= 64; ++h) {
-                list->setCurrentRow(64 - h);
+                list->setCurrentIndex(list->model()->index(64 - h, 0));
                 QVERIFY(!standard->toPlainText().isEmpty());
                 QVERIFY(!commentary->toPlainText().isEmpty());
                 const struct {
