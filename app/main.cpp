@@ -54,10 +54,12 @@ int main(int argc, char* argv[]) {
     // Two parts of the start that need neither each other nor the window
     // system run beside it on another processor: reading the system's font
     // configuration, which the first label waits for, and loading the sound
-    // module with the sound libraries, then counting the sound-recording
-    // devices, which the main window asks for.
+    // module with the sound libraries, then taking the count of the
+    // sound-recording devices, which the main window asks for, from the
+    // short-lived program that counts them meanwhile.
     std::thread fontConfiguration([] { FcInit(); });
-    auto sound = std::make_unique<SoundModule>(SoundModule::besideProgram());
+    auto sound = std::make_unique<SoundModule>(SoundModule::besideProgram(),
+                                               SoundModule::counterBesideProgram());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Вирдана"));

@@ -3,8 +3,12 @@
 #include "soundentry.h"
 #include "verror.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <dlfcn.h>
@@ -12,10 +16,19 @@
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string_view>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -57,7 +70,197 @@ std::string unloadable(const std::string& path) {
     return problem;
 }
 
+// The counting program's answer: a number and a line break, nothing else.
+std::optional<int> countIn(std::string_view output) {
+    if (output.empty() || output.back() != '\n')
+        return std::nullopt;
+    output.remove_suffix(1);
+    if (output.empty() ||
+        !std::all_of(output.begin(), output.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int count = 0;
+    const auto [end, error] = std::from_chars(output.data(), output.data() + output.size(), count);
+    if (error != std::errc() || end != output.data() + output.size())
+        return std::nullopt;
+    return count;
+}
+
 } // namespace
+
+// The counting program while it runs: started with the program's environment,
+// its input from /dev/null, its output into a pipe that only it and this
+// object hold, its complaints (libasound prints its own on a machine without
+// a sound card) thrown away. Only the loader's thread waits for it, and every
+// way out of the wait leaves it reaped.
+class SoundModule::Counter {
+public:
+    Counter(const std::string& path, std::chrono::milliseconds deadline)
+        : m_deadline(std::chrono::steady_clock::now() + deadline) {
+        if (path.empty())
+            return;
+        int pipe[2];
+        if (pipe2(pipe, O_CLOEXEC) != 0)
+            return;
+        m_cancel = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        char* const arguments[] = {const_cast<char*>(path.c_str()), nullptr};
+        pid_t pid = -1;
+        if (m_cancel >= 0 &&
+            posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ) == 0) {
+            m_pid = pid;
+            m_output = pipe[0];
+        } else {
+            close(pipe[0]);
+        }
+        close(pipe[1]);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    ~Counter() {
+        stop();
+        if (m_output >= 0)
+            close(m_output);
+        if (m_cancel >= 0)
+            close(m_cancel);
+    }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+
+    // The count, when the program ended well with a well-formed answer
+    // before the deadline; otherwise none, and the program is stopped.
+    std::optional<int> answer() {
+        std::string output;
+        const bool whole = readAll(output);
+        int status = 0;
+        if (!whole || !ended(status)) {
+            stop();
+            return std::nullopt;
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return std::nullopt;
+        return countIn(output);
+    }
+
+    // From any thread: the answer is no longer wanted, and the wait ends.
+    void cancel() {
+        m_cancelled = true;
+        if (m_cancel >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = write(m_cancel, &one, sizeof one);
+        }
+    }
+    bool cancelled() const { return m_cancelled; }
+
+    // Kills the program if it still runs, and reaps it.
+    void stop() {
+        if (m_pid < 0)
+            return;
+        kill(m_pid, SIGKILL);
+        while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+
+private:
+    // A longer answer is not one.
+    static constexpr std::size_t LongestAnswer = 32;
+    // How often the end of the program is looked for where the system
+    // cannot tell it (no pidfd), in milliseconds.
+    static constexpr int Moment = 5;
+
+    // Waits for `fd` to become readable, or for the deadline or a
+    // cancellation; whether it has. Without `fd` (-1), waits a moment only.
+    bool readable(int fd) const {
+        for (;;) {
+            if (m_cancelled)
+                return false;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                m_deadline - std::chrono::steady_clock::now());
+            if (left.count() < 0)
+                return false;
+            const auto longest = fd < 0 ? Moment : INT_MAX;
+            pollfd watched[] = {{fd, POLLIN, 0}, {m_cancel, POLLIN, 0}};
+            const int ready = poll(
+                watched, 2, int(std::min<std::chrono::milliseconds::rep>(left.count(), longest)));
+            if (ready < 0 && errno != EINTR)
+                return false;
+            if (ready > 0)
+                return watched[0].revents != 0 && watched[1].revents == 0;
+            if (ready == 0 && left.count() > longest)
+                return true;
+            if (ready == 0 && left.count() == 0)
+                return false;
+        }
+    }
+
+    // The program's whole output, up to its end; false when it does not end
+    // in time or is too long to be an answer.
+    bool readAll(std::string& output) const {
+        if (m_pid < 0)
+            return false;
+        for (;;) {
+            if (!readable(m_output))
+                return false;
+            char piece[LongestAnswer + 1];
+            const ssize_t got = read(m_output, piece, sizeof piece);
+            if (got == 0)
+                return true;
+            if (got < 0 && errno != EINTR && errno != EAGAIN)
+                return false;
+            if (got > 0)
+                output.append(piece, std::size_t(got));
+            if (output.size() > LongestAnswer)
+                return false;
+        }
+    }
+
+    // Reaps the program once its output has ended, waiting for its end until
+    // the deadline; false when it still runs then.
+    bool ended(int& status) {
+        const int process = int(syscall(SYS_pidfd_open, m_pid, 0));
+        bool reaped = false;
+        for (;;) {
+            const pid_t done = waitpid(m_pid, &status, WNOHANG);
+            if (done == m_pid) {
+                m_pid = -1;
+                reaped = true;
+                break;
+            }
+            if (done < 0 && errno != EINTR) {
+                // Reaped by the system already (SIGCHLD ignored): its status
+                // is unknown.
+                m_pid = -1;
+                break;
+            }
+            if (done == 0 && !readable(process))
+                break;
+        }
+        if (process >= 0)
+            close(process);
+        return reaped;
+    }
+
+    pid_t m_pid = -1;
+    int m_output = -1;
+    int m_cancel = -1;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::atomic<bool> m_cancelled{false};
+};
 
 // The module's music player, made on the first open, on the GUI thread.
 class SoundModule::Music final : public MusicPlayer {
@@ -144,29 +347,47 @@ private:
     std::atomic<bool> m_counted{false};
 };
 
-SoundModule::SoundModule(std::string path)
-    : m_music(std::make_unique<Music>(*this)), m_cues(std::make_unique<Cues>(*this)),
+SoundModule::SoundModule(std::string path, const std::string& counter,
+                         std::chrono::milliseconds deadline)
+    : m_counter(std::make_unique<Counter>(counter, deadline)),
+      m_music(std::make_unique<Music>(*this)), m_cues(std::make_unique<Cues>(*this)),
       m_capture(std::make_unique<Capture>(*this)) {
     std::promise<void> done;
     m_done = done.get_future().share();
     m_loader = std::thread([this, path = std::move(path), done = std::move(done)]() mutable {
-        m_loaded = load(path);
+        m_loaded = load(path, *m_counter);
+        // Whatever became of the load, the counting program is over.
+        m_counter->stop();
         done.set_value();
     });
 }
 
 SoundModule::~SoundModule() {
+    // Nobody waits for the count any more.
+    m_counter->cancel();
     m_loader.join();
     // The services go while the proxies that forward to them are still here.
     m_loaded.sound.reset();
 }
 
-std::string SoundModule::besideProgram() {
+namespace {
+
+std::string inProgramFolder(const char* name) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         return std::string();
-    return (program.parent_path() / VIRDANA_SOUND_MODULE).string();
+    return (program.parent_path() / name).string();
+}
+
+} // namespace
+
+std::string SoundModule::besideProgram() {
+    return inProgramFolder(VIRDANA_SOUND_MODULE);
+}
+
+std::string SoundModule::counterBesideProgram() {
+    return inProgramFolder(VIRDANA_CAPTURE_COUNT);
 }
 
 MusicPlayer& SoundModule::music() {
@@ -190,7 +411,7 @@ const SoundModule::Loaded& SoundModule::loaded() {
     return m_loaded;
 }
 
-SoundModule::Loaded SoundModule::load(const std::string& path) {
+SoundModule::Loaded SoundModule::load(const std::string& path, Counter& counter) {
     Loaded result;
     if (path.empty()) {
         result.problem = "the program's own folder is unknown (/proc/self/exe)";
@@ -224,7 +445,10 @@ SoundModule::Loaded SoundModule::load(const std::string& path) {
             result.problem = path + ": a module of another version of the program";
             return result;
         }
-        result.captureDevices = result.sound->capture().count();
+        if (const std::optional<int> answer = counter.answer())
+            result.captureDevices = *answer;
+        else if (!counter.cancelled())
+            result.captureDevices = result.sound->capture().count();
     } catch (const std::exception& e) {
         result.sound.reset();
         result.problem = path + ": " + e.what();

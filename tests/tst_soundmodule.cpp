@@ -2,7 +2,11 @@
 // the sound libraries; it finds its module beside it and plays its music
 // through it. A module that cannot be loaded leaves the run silent, as on a
 // machine without sound, and is reported once with the system's reason; the
-// faults of a loaded module reach the windows as they are.
+// faults of a loaded module reach the windows as they are. The capture
+// devices are counted by the program's counting program, so that the
+// program's own process starts SDL's audio only to play; whatever goes wrong
+// with the counting program, the module counts instead, and no process is
+// left behind.
 #include "app/mainform.h"
 #include "app/program.h"
 #include "platform/soundmodule.h"
@@ -17,13 +21,69 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+// Every start of SDL's audio in this process. The test exports this
+// function, and the module's calls are bound to it before SDL's own, to
+// which it passes them on.
+namespace {
+std::atomic<int> sdlAudioStarts{0};
+constexpr std::uint32_t SdlInitAudio = 0x10;
+} // namespace
+
+extern "C" int SDL_InitSubSystem(std::uint32_t flags) {
+    if (flags & SdlInitAudio)
+        ++sdlAudioStarts;
+    using Init = int (*)(std::uint32_t);
+    // SDL came with the module.
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    const auto real = sdl ? reinterpret_cast<Init>(dlsym(sdl, "SDL_InitSubSystem")) : nullptr;
+    if (sdl)
+        dlclose(sdl);
+    return real ? real(flags) : -1;
+}
 
 namespace {
 
 const QString Program = QStringLiteral(PROGRAM);
 const QString Module = QStringLiteral(SOUND_MODULE);
+const QString Counter = QStringLiteral(CAPTURE_COUNT);
+
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The processes whose parent is this one, zombies included.
+QStringList childProcesses() {
+    QStringList children;
+    const QByteArray self = QByteArray::number(qint64(getpid()));
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (command) state ppid ...
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1 && after[1] == self)
+            children << QString::fromLatin1(line.left(line.lastIndexOf(')') + 1));
+    }
+    return children;
+}
+
+// A stand-in for the counting program: a shell script.
+QString standIn(const QTemporaryDir& dir, const QString& name, const QByteArray& script) {
+    const QString path = dir.filePath(name);
+    writeFile(path, "#!/bin/sh\n" + script + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
 
 // The standard output of a command that must succeed.
 QString outputOf(const QString& command, const QStringList& arguments) {
@@ -63,8 +123,11 @@ QString qtCoreLibrary() {
 class TestSoundModule : public QObject {
     Q_OBJECT
     QTemporaryDir faulty;
+    QTemporaryDir counters;
 
 private slots:
+    void initTestCase() { QVERIFY(counters.isValid()); }
+
     void programNeedsNoSoundLibrary_data() {
         QTest::addColumn<QString>("library");
         QTest::newRow("SDL2") << "libSDL2-2.0.so";
@@ -110,7 +173,8 @@ private slots:
     void faultyModuleLeavesTheRunSilent() {
         QFETCH(QString, module);
         QFETCH(QString, reason);
-        SoundModule sound(QFile::encodeName(module).toStdString());
+        // Whatever the counting program says.
+        SoundModule sound(local(module), local(standIn(counters, "three", "echo 3")));
         TestProgram program(standardDataFiles(), [&](FakeServices& f) {
             f.services.music = &sound.music();
             f.services.cues = &sound.cues();
@@ -130,14 +194,131 @@ private slots:
         QVERIFY(sound.problem().contains(reason));
         QVERIFY(!sound.music().isOpen());
         QCOMPARE(sound.capture().count(), 0);
+        QCOMPARE(childProcesses(), QStringList());
         sound.cues().play(QStringLiteral("temple.wav"));
         MainBox->close();
         QCOMPARE(program.fakes.messages.boxes.size(), 1);
     }
 
+    // The counting program's answer is taken when it ends well with a
+    // number; otherwise the module counts in this process, here with SDL's
+    // stand-in driver, which counts none. Either way the counting program is
+    // reaped.
+    void theCountComesFromTheCounter_data() {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<int>("deadlineMs");
+        QTest::addColumn<int>("answer"); // -1: none taken
+        const int ample = 60000;
+        auto row = [&](const char* name, const QString& counter, int answer, int deadlineMs) {
+            QTest::newRow(name) << counter << deadlineMs << answer;
+        };
+        row("answers 3", standIn(counters, "three", "echo 3"), 3, ample);
+        row("answers 0", standIn(counters, "none", "echo 0"), 0, ample);
+        row("missing", counters.filePath("missing"), -1, ample);
+        const QString plain = counters.filePath("plain");
+        writeFile(plain, "#!/bin/sh\necho 3\n");
+        row("not executable", plain, -1, ample);
+        row("fails", standIn(counters, "fails", "echo 3; exit 1"), -1, ample);
+        row("crashes", standIn(counters, "crashes", "echo 3; kill -SEGV $$"), -1, ample);
+        row("says no number", standIn(counters, "words", "echo 3 devices"), -1, ample);
+        row("negative", standIn(counters, "negative", "echo -3"), -1, ample);
+        row("says nothing", standIn(counters, "silent", "exit 0"), -1, ample);
+        row("no line break", standIn(counters, "unended", "printf 3"), -1, ample);
+        row("never stops talking", standIn(counters, "talks", "exec yes 3"), -1, ample);
+        row("too large", standIn(counters, "large", "echo 99999999999999999999"), -1, ample);
+        row("stuck", standIn(counters, "stuck", "exec sleep 600"), -1, 300);
+        row("stuck after its answer",
+            standIn(counters, "lingers", "echo 3; exec >&-; exec sleep 600"), -1, 300);
+    }
+    void theCountComesFromTheCounter() {
+        QFETCH(QString, counter);
+        QFETCH(int, deadlineMs);
+        QFETCH(int, answer);
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        const int starts = sdlAudioStarts;
+        const bool answered = answer >= 0;
+        {
+            SoundModule sound(local(Module), local(counter), std::chrono::milliseconds(deadlineMs));
+            QCOMPARE(sound.problem(), QString());
+            QCOMPARE(childProcesses(), QStringList());
+            QCOMPARE(sound.capture().count(), answered ? answer : 0);
+            // Counted in this process only when the counting program gave
+            // no answer.
+            QCOMPARE(sdlAudioStarts - starts, answered ? 0 : 1);
+            // A later count is made anew in this process.
+            QCOMPARE(sound.capture().count(), 0);
+            QCOMPARE(sdlAudioStarts - starts, answered ? 1 : 2);
+        }
+        qunsetenv("SDL_AUDIODRIVER");
+    }
+
+    // A program that ends before its count was asked for, or while the
+    // counting program still runs, neither waits for it nor counts by itself.
+    void endingEarlyStopsTheCounter() {
+        const int starts = sdlAudioStarts;
+        {
+            SoundModule sound(local(Module), local(standIn(counters, "stuck", "exec sleep 600")),
+                              std::chrono::hours(1));
+        }
+        QCOMPARE(childProcesses(), QStringList());
+        QCOMPARE(sdlAudioStarts - starts, 0);
+    }
+
+    // On a machine without a recording device the program's process does not
+    // start SDL's audio at all: the main window is made, the music opened and
+    // the sound switch turned off for good without it.
+    void theWindowStartsNoAudioWithoutADevice() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        const int starts = sdlAudioStarts;
+        SoundModule sound(local(Module), local(Counter), 60s);
+        DataFiles files = standardDataFiles();
+        QFile piece(QStringLiteral(VIRDANA_SOURCE_DIR "/data/plain.mid"));
+        QVERIFY(piece.open(QIODevice::ReadOnly));
+        files[QStringLiteral("plain.mid")] = piece.readAll();
+        {
+            TestProgram program(files, [&](FakeServices& f) {
+                f.services.music = &sound.music();
+                f.services.cues = &sound.cues();
+                f.services.capture = &sound.capture();
+            });
+            auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+            QVERIFY(sound.music().isOpen());
+            QVERIFY(!musBox->isChecked());
+            QVERIFY(!musBox->isEnabled());
+            QCOMPARE(program.fakes.messages.boxes.size(), 0);
+            QCOMPARE(sdlAudioStarts - starts, 0);
+            MainBox->close();
+        }
+        qunsetenv("SDL_AUDIODRIVER");
+    }
+
+    // The counting program counts as the module does: on this machine, and
+    // with a sound server that has a microphone.
+    void theCounterAgreesWithTheModule_data() {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("this machine") << false;
+        QTest::newRow("sound server") << true;
+    }
+    void theCounterAgreesWithTheModule() {
+        QFETCH(bool, server);
+        std::unique_ptr<SoundServer> soundServer;
+        if (server) {
+            soundServer = std::make_unique<SoundServer>();
+            QVERIFY2(soundServer->isRunning(), qPrintable(soundServer->problem()));
+        }
+        const int starts = sdlAudioStarts;
+        SoundModule sound(local(Module), local(Counter), 60s);
+        const int counted = sound.capture().count();
+        QCOMPARE(sdlAudioStarts - starts, 0);
+        QCOMPARE(sound.capture().count(), counted);
+        QCOMPARE(sdlAudioStarts - starts, 1);
+        if (server)
+            QVERIFY(counted >= 1);
+    }
+
     void loadedModulesFaultsReachTheWindow() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        SoundModule sound(QFile::encodeName(Module).toStdString());
+        SoundModule sound(local(Module), local(Counter));
         QCOMPARE(sound.problem(), QString());
         QCOMPARE(sound.capture().count(), 0);
         QTemporaryDir empty;
