@@ -1,7 +1,10 @@
 #include "soundmodule.h"
 
+#include "midipiece.h"
 #include "soundentry.h"
 #include "verror.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -90,7 +93,7 @@ std::optional<int> countIn(std::string_view output) {
 // The counting program while it runs: started with the program's environment,
 // its input from /dev/null, its output into a pipe that only it and this
 // object hold, its complaints (libasound prints its own on a machine without
-// a sound card) thrown away. Only the loader's thread waits for it, and every
+// a sound card) thrown away. Only the first count waits for it, and every
 // way out of the wait leaves it reaped.
 class SoundModule::Counter {
 public:
@@ -164,7 +167,6 @@ public:
             [[maybe_unused]] const auto written = write(m_cancel, &one, sizeof one);
         }
     }
-    bool cancelled() const { return m_cancelled; }
 
     // Kills the program if it still runs, and reaps it.
     void stop() {
@@ -262,59 +264,165 @@ private:
     std::atomic<bool> m_cancelled{false};
 };
 
-// The module's music player, made on the first open, on the GUI thread.
+namespace {
+
+QString moduleProblemText(const std::string& problem) {
+    return QStringLiteral("Не удается загрузить звуковой модуль программы, музыка и звуки "
+                          "отключены.\n\n%1")
+        .arg(QString::fromLocal8Bit(problem));
+}
+
+} // namespace
+
+// The music as the windows see it. Until the module has been loaded it keeps
+// the piece and the state the commands asked for (playing, paused, stopped),
+// and notifies the end of each play as the module's player would; when the
+// load has ended it opens the module's player, made on the GUI thread, on
+// that piece and brings it to that state, and forwards everything from then
+// on.
 class SoundModule::Music final : public MusicPlayer {
 public:
     explicit Music(SoundModule& module) : m_module(module) {}
 
-    void open(const QString& fileName) override { real().open(fileName); }
-    bool isOpen() const override { return m_real && m_real->isOpen(); }
-    // Until a piece is open every command does nothing, as on a closed player.
+    void open(const QString& fileName) override {
+        if (!m_handedOver && m_module.hasLoaded())
+            handOver();
+        if (m_handedOver) {
+            if (!m_real)
+                throw VError(moduleProblemText(m_module.loaded().problem));
+            m_real->open(fileName);
+            return;
+        }
+        close();
+        // Refused here as the module's player would refuse it.
+        openMidiPiece(fileName);
+        m_fileName = fileName;
+        m_mode = Mode::Stopped;
+    }
+    bool isOpen() const override { return m_real ? m_real->isOpen() : m_mode != Mode::NotOpen; }
     void play() override {
         if (m_real)
-            m_real->play();
+            return m_real->play();
+        if (m_mode == Mode::NotOpen)
+            return;
+        if (m_mode == Mode::Playing)
+            notifyLater(NotifyValue::Superseded);
+        m_mode = Mode::Playing;
     }
     void pause() override {
         if (m_real)
-            m_real->pause();
+            return m_real->pause();
+        if (m_mode == Mode::Paused)
+            return resume();
+        if (m_mode != Mode::Playing)
+            return;
+        m_mode = Mode::Paused;
+        notifyLater(NotifyValue::Aborted);
     }
     void resume() override {
         if (m_real)
-            m_real->resume();
+            return m_real->resume();
+        if (m_mode == Mode::Paused || m_mode == Mode::Stopped)
+            play();
     }
+    // Before the module nothing has moved from the beginning.
     void rewind() override {
         if (m_real)
-            m_real->rewind();
+            return m_real->rewind();
+        stopHere();
     }
     void stop() override {
         if (m_real)
-            m_real->stop();
+            return m_real->stop();
+        stopHere();
     }
     void close() override {
         if (m_real)
-            m_real->close();
+            return m_real->close();
+        stopHere();
+        m_mode = Mode::NotOpen;
+        m_fileName.clear();
     }
 
-private:
-    MusicPlayer& real() {
-        if (m_real)
-            return *m_real;
+    // On the GUI thread, once the load has ended: the module's player takes
+    // over, or the piece opened meanwhile is refused with the module's
+    // problem. Once only.
+    void handOver() {
+        if (m_handedOver)
+            return;
+        m_handedOver = true;
+        const Mode mode = m_mode;
+        const QString fileName = m_fileName;
+        m_mode = Mode::NotOpen;
+        m_fileName.clear();
         const Loaded& loaded = m_module.loaded();
-        if (!loaded.sound)
-            throw VError(QStringLiteral("Не удается загрузить звуковой модуль программы, музыка и "
-                                        "звуки отключены.\n\n%1")
-                             .arg(QString::fromLocal8Bit(loaded.problem)));
+        if (!loaded.sound) {
+            if (mode != Mode::NotOpen)
+                fail(moduleProblemText(loaded.problem));
+            return;
+        }
         m_real = &loaded.sound->music();
-        // The window sets its handler here; the module's player calls it.
+        // The window sets its handlers here; the module's player calls them.
         m_real->onNotify = [this](NotifyValue value) {
+            // The end of a play that was cut short here already.
+            if (m_alreadyNotified > 0 && value == NotifyValue::Aborted) {
+                --m_alreadyNotified;
+                return;
+            }
             if (onNotify)
                 onNotify(value);
         };
-        return *m_real;
+        m_real->onFailure = [this](const QString& text) {
+            fail(text);
+        };
+        if (mode == Mode::NotOpen)
+            return;
+        try {
+            m_real->open(fileName);
+        } catch (const VError& e) {
+            return fail(e.text());
+        } catch (const std::exception& e) {
+            return fail(QString::fromLocal8Bit(e.what()));
+        }
+        if (mode == Mode::Playing || mode == Mode::Paused)
+            m_real->play();
+        if (mode == Mode::Paused) {
+            m_real->pause();
+            ++m_alreadyNotified;
+        }
+    }
+
+private:
+    enum class Mode { NotOpen, Stopped, Playing, Paused };
+
+    void stopHere() {
+        if (m_mode == Mode::Playing)
+            notifyLater(NotifyValue::Aborted);
+        if (m_mode != Mode::NotOpen)
+            m_mode = Mode::Stopped;
+    }
+
+    void notifyLater(NotifyValue value) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [alive = std::weak_ptr<bool>(m_module.m_alive), this, value] {
+                if (alive.lock() && onNotify)
+                    onNotify(value);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void fail(const QString& text) {
+        if (onFailure)
+            onFailure(text);
     }
 
     SoundModule& m_module;
+    bool m_handedOver = false;
     MusicPlayer* m_real = nullptr;
+    Mode m_mode = Mode::NotOpen;
+    QString m_fileName;
+    int m_alreadyNotified = 0;
 };
 
 class SoundModule::Cues final : public SoundCues {
@@ -329,45 +437,72 @@ private:
     SoundModule& m_module;
 };
 
-// The first count is the one made beside the start; a later one counts anew.
+// The first count is the counting program's, when it gives one; any other is
+// made anew through the module.
 class SoundModule::Capture final : public CaptureDevices {
 public:
     explicit Capture(SoundModule& module) : m_module(module) {}
     int count() override {
+        {
+            std::lock_guard lock(m_firstLock);
+            if (!m_asked) {
+                m_asked = true;
+                if (const std::optional<int> answer = m_module.m_counter->answer())
+                    return *answer;
+            }
+        }
         const Loaded& loaded = m_module.loaded();
-        if (!loaded.sound)
-            return 0;
-        if (!m_counted.exchange(true))
-            return loaded.captureDevices;
-        return loaded.sound->capture().count();
+        return loaded.sound ? loaded.sound->capture().count() : 0;
     }
 
 private:
     SoundModule& m_module;
-    std::atomic<bool> m_counted{false};
+    std::mutex m_firstLock;
+    bool m_asked = false;
 };
 
 SoundModule::SoundModule(std::string path, const std::string& counter,
-                         std::chrono::milliseconds deadline)
-    : m_counter(std::make_unique<Counter>(counter, deadline)),
-      m_music(std::make_unique<Music>(*this)), m_cues(std::make_unique<Cues>(*this)),
-      m_capture(std::make_unique<Capture>(*this)) {
-    std::promise<void> done;
-    m_done = done.get_future().share();
-    m_loader = std::thread([this, path = std::move(path), done = std::move(done)]() mutable {
-        m_loaded = load(path, *m_counter);
-        // Whatever became of the load, the counting program is over.
-        m_counter->stop();
-        done.set_value();
-    });
+                         std::chrono::milliseconds deadline, Load load)
+    : m_path(std::move(path)), m_counter(std::make_unique<Counter>(counter, deadline)),
+      m_done(m_loadEnded.get_future().share()), m_music(std::make_unique<Music>(*this)),
+      m_cues(std::make_unique<Cues>(*this)), m_capture(std::make_unique<Capture>(*this)) {
+    if (load == Load::AtOnce)
+        startLoading();
 }
 
 SoundModule::~SoundModule() {
     // Nobody waits for the count any more.
     m_counter->cancel();
-    m_loader.join();
+    {
+        std::lock_guard lock(m_startLock);
+        if (m_loader.joinable())
+            m_loader.join();
+    }
+    // What the loader's thread left for the GUI thread finds nobody.
+    m_alive.reset();
     // The services go while the proxies that forward to them are still here.
     m_loaded.sound.reset();
+}
+
+void SoundModule::startLoading() {
+    std::lock_guard lock(m_startLock);
+    if (m_loader.joinable())
+        return;
+    m_loader = std::thread([this] {
+        m_loaded = load(m_path);
+        // The music player belongs to the GUI thread, which takes over there;
+        // asked before the end of the load is told, so that whoever has seen
+        // the end finds the take-over waiting in the GUI thread's queue.
+        if (QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                qApp,
+                [alive = std::weak_ptr<bool>(m_alive), music = m_music.get()] {
+                    if (alive.lock())
+                        music->handOver();
+                },
+                Qt::QueuedConnection);
+        m_loadEnded.set_value();
+    });
 }
 
 namespace {
@@ -407,11 +542,16 @@ QString SoundModule::problem() {
 }
 
 const SoundModule::Loaded& SoundModule::loaded() {
+    startLoading();
     m_done.wait();
     return m_loaded;
 }
 
-SoundModule::Loaded SoundModule::load(const std::string& path, Counter& counter) {
+bool SoundModule::hasLoaded() const {
+    return m_done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+SoundModule::Loaded SoundModule::load(const std::string& path) {
     Loaded result;
     if (path.empty()) {
         result.problem = "the program's own folder is unknown (/proc/self/exe)";
@@ -445,10 +585,6 @@ SoundModule::Loaded SoundModule::load(const std::string& path, Counter& counter)
             result.problem = path + ": a module of another version of the program";
             return result;
         }
-        if (const std::optional<int> answer = counter.answer())
-            result.captureDevices = *answer;
-        else if (!counter.cancelled())
-            result.captureDevices = result.sound->capture().count();
     } catch (const std::exception& e) {
         result.sound.reset();
         result.problem = path + ": " + e.what();

@@ -6,9 +6,12 @@
 // devices are counted by the program's counting program, so that the
 // program's own process starts SDL's audio only to play; whatever goes wrong
 // with the counting program, the module counts instead, and no process is
-// left behind.
+// left behind. The main window is made and shown before the module is
+// loaded: the music keeps what it was asked meanwhile and hands it over, and
+// what fails only then reaches the window once.
 #include "app/mainform.h"
 #include "app/program.h"
+#include "platform/midipiece.h"
 #include "platform/soundmodule.h"
 #include "platform/verror.h"
 #include "soundserver.h"
@@ -25,8 +28,11 @@
 #include <chrono>
 #include <cstdint>
 #include <dlfcn.h>
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -118,6 +124,35 @@ QString qtCoreLibrary() {
     return QFile::decodeName(info.dli_fname);
 }
 
+// The standard data files with the program's piece.
+DataFiles withMusic() {
+    DataFiles files = standardDataFiles();
+    QFile piece(QStringLiteral(VIRDANA_SOURCE_DIR "/data/plain.mid"));
+    if (!piece.open(QIODevice::ReadOnly))
+        qFatal("no plain.mid in the sources");
+    files[QStringLiteral("plain.mid")] = piece.readAll();
+    return files;
+}
+
+// Whether the library at `path` is loaded in this process.
+bool isLoaded(const QString& path) {
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+// What the recording module at `path` was asked since the last call.
+QStringList takeRequests(const QString& path = QStringLiteral(RECORDING_MODULE)) {
+    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!module)
+        return {};
+    using Requests = QStringList* (*)();
+    const auto requests = reinterpret_cast<Requests>(dlsym(module, "virdana_recorded_requests"));
+    dlclose(module);
+    return requests ? std::exchange(*requests(), {}) : QStringList();
+}
+
 } // namespace
 
 class TestSoundModule : public QObject {
@@ -174,16 +209,23 @@ private slots:
         QFETCH(QString, module);
         QFETCH(QString, reason);
         // Whatever the counting program says.
-        SoundModule sound(local(module), local(standIn(counters, "three", "echo 3")));
-        TestProgram program(standardDataFiles(), [&](FakeServices& f) {
+        SoundModule sound(local(module), local(standIn(counters, "three", "echo 3")),
+                          SoundModule::CountDeadline, SoundModule::Load::OnRequest);
+        TestProgram program(withMusic(), [&](FakeServices& f) {
             f.services.music = &sound.music();
             f.services.cues = &sound.cues();
             f.services.capture = &sound.capture();
         });
         auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+        const auto& boxes = program.fakes.messages.boxes;
+        // The window is made before the module is loaded.
+        QVERIFY(musBox->isEnabled());
+        QCOMPARE(boxes.size(), 0);
+        sound.startLoading();
+        QVERIFY(sound.problem().contains(reason));
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!musBox->isChecked());
         QVERIFY(!musBox->isEnabled());
-        const auto& boxes = program.fakes.messages.boxes;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].kind, QStringLiteral("errorBox"));
         QVERIFY2(boxes[0].text.startsWith("Не удается загрузить звуковой модуль") &&
@@ -191,13 +233,188 @@ private slots:
                  qPrintable(boxes[0].text));
         // The rest of the start went on.
         QCOMPARE(program.state.Texts.TellBox.count(), 64);
-        QVERIFY(sound.problem().contains(reason));
         QVERIFY(!sound.music().isOpen());
         QCOMPARE(sound.capture().count(), 0);
         QCOMPARE(childProcesses(), QStringList());
         sound.cues().play(QStringLiteral("temple.wav"));
         MainBox->close();
         QCOMPARE(program.fakes.messages.boxes.size(), 1);
+    }
+
+    // A piece that was there when the window opened it and is gone when the
+    // module comes is reported as a missing piece would have been at once.
+    void aPieceLostBeforeTheModuleIsReportedOnce() {
+        SoundModule sound(local(Module), local(standIn(counters, "three", "echo 3")),
+                          SoundModule::CountDeadline, SoundModule::Load::OnRequest);
+        TestProgram program(withMusic(), [&](FakeServices& f) {
+            f.services.music = &sound.music();
+            f.services.cues = &sound.cues();
+            f.services.capture = &sound.capture();
+        });
+        auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+        QVERIFY(sound.music().isOpen());
+        QVERIFY(QFile::remove(program.path(QStringLiteral("plain.mid"))));
+        QString early;
+        try {
+            openMidiPiece(QStringLiteral("plain.mid"));
+        } catch (const VError& e) {
+            early = e.text();
+        }
+        QVERIFY(!early.isEmpty());
+        sound.startLoading();
+        QCOMPARE(sound.problem(), QString());
+        QCoreApplication::sendPostedEvents();
+        const auto& boxes = program.fakes.messages.boxes;
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, errorBoxText(early));
+        QVERIFY(!musBox->isChecked());
+        QVERIFY(!musBox->isEnabled());
+        QVERIFY(!sound.music().isOpen());
+        MainBox->close();
+        QCOMPARE(boxes.size(), 1);
+    }
+
+    // The window is made, shown and its music started on the counting
+    // program's answer alone; the module, loaded afterwards, takes up the
+    // piece and plays it.
+    void theWindowComesBeforeTheModule() {
+        QTemporaryDir copies;
+        const QString module = copies.filePath(QStringLiteral("sound.so"));
+        QVERIFY(QFile::copy(QStringLiteral(RECORDING_MODULE), module));
+        SoundModule sound(local(module), local(standIn(counters, "three", "echo 3")),
+                          SoundModule::CountDeadline, SoundModule::Load::OnRequest);
+        TestProgram program(withMusic(), [&](FakeServices& f) {
+            f.services.music = &sound.music();
+            f.services.cues = &sound.cues();
+            f.services.capture = &sound.capture();
+        });
+        auto* musBox = child<QCheckBox>(MainBox, "MusBox");
+        MainBox->show();
+        QCoreApplication::processEvents();
+        QVERIFY(musBox->isChecked());
+        QVERIFY(musBox->isEnabled());
+        QVERIFY(sound.music().isOpen());
+        QCOMPARE(program.fakes.messages.boxes.size(), 0);
+        QVERIFY(!isLoaded(module));
+        sound.startLoading();
+        QCOMPARE(sound.problem(), QString());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(isLoaded(module));
+        QCOMPARE(takeRequests(module), QStringList({"open plain.mid", "play"}));
+        MainBox->close();
+        QCOMPARE(takeRequests(module), QStringList({"stop", "close"}));
+    }
+
+    // What the music was asked before the module came is what it does then.
+    void theMusicTakesUpItsState_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QString>("notified"); // A: aborted, S: superseded
+        const QString open = QStringLiteral("open plain.mid");
+        QTest::newRow("playing") << QStringList{"open", "play"} << QStringList{open, "play"} << "";
+        QTest::newRow("paused") << QStringList{"open", "play", "pause"}
+                                << QStringList{open, "play", "pause"} << "A";
+        QTest::newRow("paused and resumed")
+            << QStringList{"open", "play", "pause", "resume"} << QStringList{open, "play"} << "A";
+        QTest::newRow("played again")
+            << QStringList{"open", "play", "play"} << QStringList{open, "play"} << "S";
+        QTest::newRow("stopped") << QStringList{"open", "play", "stop"} << QStringList{open} << "A";
+        QTest::newRow("rewound") << QStringList{"open", "play", "rewind"} << QStringList{open}
+                                 << "A";
+        QTest::newRow("closed") << QStringList{"open", "play", "close"} << QStringList{} << "A";
+        QTest::newRow("never opened") << QStringList{"play", "pause"} << QStringList{} << "";
+    }
+    void theMusicTakesUpItsState() {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, requests);
+        QFETCH(QString, notified);
+        TestFolder folder(withMusic());
+        SoundModule sound(local(QStringLiteral(RECORDING_MODULE)),
+                          local(standIn(counters, "three", "echo 3")), SoundModule::CountDeadline,
+                          SoundModule::Load::OnRequest);
+        MusicPlayer& music = sound.music();
+        QString heard;
+        music.onNotify = [&heard](NotifyValue value) {
+            heard += value == NotifyValue::Aborted      ? 'A'
+                     : value == NotifyValue::Superseded ? 'S'
+                                                        : 'E';
+        };
+        const std::map<QString, std::function<void()>> command = {
+            {"open",
+             [&] {
+                 music.open(QStringLiteral("plain.mid"));
+             }},
+            {"play",
+             [&] {
+                 music.play();
+             }},
+            {"pause",
+             [&] {
+                 music.pause();
+             }},
+            {"resume",
+             [&] {
+                 music.resume();
+             }},
+            {"stop",
+             [&] {
+                 music.stop();
+             }},
+            {"rewind",
+             [&] {
+                 music.rewind();
+             }},
+            {"close",
+             [&] {
+                 music.close();
+             }},
+        };
+        for (const QString& name : commands)
+            command.at(name)();
+        takeRequests();
+        sound.startLoading();
+        QCOMPARE(sound.problem(), QString());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(takeRequests(), requests);
+        QCOMPARE(music.isOpen(), !requests.isEmpty());
+        QCOMPARE(heard, notified);
+    }
+
+    // The window may close, and the program end, whether the module's load
+    // has not started, is running or has ended.
+    void closingDoesNotWaitForTheModule_data() {
+        QTest::addColumn<int>("stage"); // 0: not started, 1: running, 2: ended
+        QTest::newRow("not started") << 0;
+        QTest::newRow("loading") << 1;
+        QTest::newRow("loaded") << 2;
+    }
+    void closingDoesNotWaitForTheModule() {
+        QFETCH(int, stage);
+        takeRequests();
+        {
+            SoundModule sound(local(QStringLiteral(RECORDING_MODULE)),
+                              local(standIn(counters, "three", "echo 3")),
+                              SoundModule::CountDeadline, SoundModule::Load::OnRequest);
+            TestProgram program(withMusic(), [&](FakeServices& f) {
+                f.services.music = &sound.music();
+                f.services.cues = &sound.cues();
+                f.services.capture = &sound.capture();
+            });
+            MainBox->show();
+            QCoreApplication::processEvents();
+            if (stage >= 1)
+                sound.startLoading();
+            if (stage == 2)
+                QCOMPARE(sound.problem(), QString());
+            QVERIFY(MainBox->close());
+            QVERIFY(!sound.music().isOpen());
+            QCOMPARE(program.fakes.messages.boxes.size(), 0);
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(childProcesses(), QStringList());
+        // Whatever reached the module, it ended closed.
+        const QStringList requests = takeRequests();
+        QVERIFY2(requests.isEmpty() || requests.endsWith("close"), qPrintable(requests.join(", ")));
     }
 
     // The counting program's answer is taken when it ends well with a
@@ -238,13 +455,14 @@ private slots:
         const int starts = sdlAudioStarts;
         const bool answered = answer >= 0;
         {
-            SoundModule sound(local(Module), local(counter), std::chrono::milliseconds(deadlineMs));
-            QCOMPARE(sound.problem(), QString());
-            QCOMPARE(childProcesses(), QStringList());
+            SoundModule sound(local(Module), local(counter), std::chrono::milliseconds(deadlineMs),
+                              SoundModule::Load::OnRequest);
             QCOMPARE(sound.capture().count(), answered ? answer : 0);
+            QCOMPARE(childProcesses(), QStringList());
             // Counted in this process only when the counting program gave
             // no answer.
             QCOMPARE(sdlAudioStarts - starts, answered ? 0 : 1);
+            QCOMPARE(sound.problem(), QString());
             // A later count is made anew in this process.
             QCOMPARE(sound.capture().count(), 0);
             QCOMPARE(sdlAudioStarts - starts, answered ? 1 : 2);
