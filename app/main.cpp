@@ -51,13 +51,16 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Two parts of the start that need neither each other nor the window
-    // system run beside it on another processor: reading the system's font
-    // configuration, which the first label waits for, and loading the sound
-    // module with the sound libraries, then counting the sound-recording
-    // devices, which the main window asks for.
+    // Reading the system's font configuration, which the first label waits
+    // for, needs neither the window system nor the rest of the start and runs
+    // beside it on another processor; so does the short-lived program that
+    // counts the sound-recording devices, which the main window asks for. The
+    // sound module and its libraries are loaded only once the main window
+    // has been drawn (below).
     std::thread fontConfiguration([] { FcInit(); });
-    auto sound = std::make_unique<SoundModule>(SoundModule::besideProgram());
+    auto sound = std::make_unique<SoundModule>(
+        SoundModule::besideProgram(), SoundModule::counterBesideProgram(),
+        SoundModule::CountDeadline, SoundModule::Load::OnRequest);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Вирдана"));
@@ -87,17 +90,21 @@ int main(int argc, char* argv[]) {
 
     RunState state(sound->cues());
     CreateWindows(services, state);
-    // The icon is looked up in the desktop's icon theme once the main window
-    // is on the screen: reading the theme's index takes longer than drawing
-    // the window, and the window gets its icon a moment later.
-    new AfterFirstPaint(MainBox, [] {
+    // Once the main window is on the screen, the sound module is loaded on
+    // its own thread (the music, opened and started meanwhile, begins a
+    // moment later) and the icon is looked up in the desktop's icon theme:
+    // reading the theme's index takes longer than drawing the window, and the
+    // window gets its icon a moment later.
+    new AfterFirstPaint(MainBox, [&sound] {
+        sound->startLoading();
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ru.virdana.Virdana")));
     });
     MainBox->show();
     const int result = QApplication::exec();
     DestroyWindows();
     // The music player is an object of the GUI thread: it ends before the
-    // application object does.
+    // application object does. A load still running is waited for; one that
+    // never started is not started.
     sound.reset();
     return result;
 }

@@ -88,6 +88,7 @@ TMainBox::TMainBox(Services& services, RunState& state)
 TMainBox::~TMainBox() {
     // The player outlives the window; its late notifications find no one.
     m_services.music->onNotify = nullptr;
+    m_services.music->onFailure = nullptr;
 }
 
 TSpeedButton* TMainBox::addToolButton(const char* name, const char* picture, const QString& hint,
@@ -228,6 +229,11 @@ void TMainBox::FormCreate() {
         if (value == NotifyValue::Successful)
             guard([this] { MediaPlayerNotify(); });
     };
+    // A piece the player took and could not play after all (its sound came
+    // later) is reported as a piece that cannot be opened.
+    m_services.music->onFailure = [this](const QString& text) {
+        guard([this, &text] { musicFailed(text); });
+    };
     if (openMusic() && m_services.capture->count() == 0)
         silenceForGood();
 
@@ -247,6 +253,11 @@ bool TMainBox::openMusic() {
     if (!opened)
         silenceForGood();
     return opened;
+}
+
+void TMainBox::musicFailed(const QString& text) {
+    silenceForGood();
+    throw VError(text);
 }
 
 // The switch turned off as by the user, then greyed for the rest of the run:

@@ -62,6 +62,8 @@ private:
     void loadList(LineList& list, const QString& fileName);
     bool openMusic();
     void silenceForGood();
+    // The music refused after it was opened: reported, the sound off for good.
+    [[noreturn]] void musicFailed(const QString& text);
     void releaseMusic();
 
     Services& m_services;

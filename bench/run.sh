@@ -20,7 +20,8 @@ if [ "${1:-}" = --on-display ]; then
     cd "$work"
     probe="env LD_PRELOAD=$build/bench/libvisible_probe.so"
     "$build/bench/runpair" "$pairs" "start to main window" \
-        "$probe $build/virdana" "$probe $build/bench/bare_window" "$build/virdana-sound.so"
+        "$probe $build/virdana" "$probe $build/bench/bare_window" "$build/virdana-sound.so" \
+        "$build/virdana-capture-count"
     "$build/bench/bench_cpu" "$seconds"
     "$build/bench/bench_linelist" "$runs" "$work"
     "$build/bench/bench_journal" "$rounds"

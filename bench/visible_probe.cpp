@@ -42,6 +42,13 @@ void watchFirstPaint() {
     QCoreApplication::instance()->installEventFilter(new FirstPaint);
 }
 
+// The probe belongs to the measured process alone: the programs it starts
+// (the counting program of the capture devices) run as they do without it,
+// instead of loading the toolkit with the probe.
+__attribute__((constructor)) void keepToThisProcess() {
+    unsetenv("LD_PRELOAD");
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)

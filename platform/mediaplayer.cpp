@@ -1,7 +1,6 @@
 #include "mediaplayer.h"
 
-#include "fileio.h"
-#include "midifile.h"
+#include "midipiece.h"
 #include "quietaudio.h"
 #include "verror.h"
 
@@ -16,16 +15,9 @@ namespace {
 // The synthesiser's output level: the shipped piece comes out near -22 dBFS
 // RMS with its peaks below -5 dBFS.
 constexpr double MusicGain = 2.5;
-// A MIDI piece is small; anything larger than this is not one.
-constexpr qint64 LargestPiece = 16 * 1024 * 1024;
 // After a pause the synthesiser is left to ring out for this long, then no
 // longer run until the music plays again.
 constexpr int RingOutFrames = 3 * MidiEngine::SampleRate;
-
-VError cannotOpen(const QString& path, const QString& why) {
-    return VError(
-        QStringLiteral("Не удается открыть музыку \"%1\": %2").arg(fullPathOf(path), why));
-}
 
 } // namespace
 
@@ -37,10 +29,7 @@ MidiEngine::MidiEngine(const QByteArray& piece, qint64 lengthTicks, const QStrin
     // longer than all the rest of the start, and a run that never plays (no
     // sound device, the switch off) needs none of it. Here it only has to be
     // there.
-    const QFileInfo font(soundFont);
-    if (!font.isFile() || !font.isReadable())
-        throw VError(
-            QStringLiteral("Не найден набор инструментов General MIDI \"%1\"").arg(soundFont));
+    requireSoundFont(soundFont);
 }
 
 bool MidiEngine::load() {
@@ -186,30 +175,14 @@ TMediaPlayer::~TMediaPlayer() {
 }
 
 QString TMediaPlayer::soundFontPath() {
-    const char* const candidates[] = {
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
-        "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/soundfonts/default.sf2",
-    };
-    for (const char* path : candidates)
-        if (QFileInfo(QString::fromLatin1(path)).isFile())
-            return QString::fromLatin1(path);
-    return QString::fromLatin1(candidates[0]);
+    return generalMidiSoundFont();
 }
 
 void TMediaPlayer::open(const QString& fileName) {
     close();
-    // A file that cannot be read fails like every data file of the program;
-    // one that is read but is no piece to play, in words of its own.
-    const fileio::ReadResult read = fileio::readFile(fileName, LargestPiece);
-    if (!read.toEnd)
-        throw cannotOpen(fileName, QStringLiteral("файл слишком велик для MIDI-файла"));
-    const QByteArray& piece = read.bytes;
-    MidiSummary summary;
-    QString problem;
-    if (!readMidiSummary(piece, &summary, &problem))
-        throw cannotOpen(fileName, problem);
-    auto engine = std::make_shared<MidiEngine>(piece, summary.lengthTicks, soundFontPath());
+    const MidiPiece piece = openMidiPiece(fileName);
+    auto engine =
+        std::make_shared<MidiEngine>(piece.bytes, piece.summary.lengthTicks, piece.soundFont);
     // The report comes on the rendering thread; the player takes it up on
     // its own. close() removes the listener before the player can go away.
     engine->setEndListener([this](quint64 play) {
@@ -217,7 +190,7 @@ void TMediaPlayer::open(const QString& fileName) {
             this, [this, play] { endReached(play); }, Qt::QueuedConnection);
     });
     m_engine = std::move(engine);
-    m_division = summary.division;
+    m_division = piece.summary.division;
     m_mode = Mode::Stopped;
 }
 

@@ -42,6 +42,11 @@ public:
     // The end of every play and resume, called on the GUI thread some time
     // after it: Successful only when the piece was played to its end.
     std::function<void(NotifyValue)> onNotify;
+    // A piece that was opened and then could not be played after all (a
+    // player that makes its sound later found it could not), called once on
+    // the GUI thread with the text the open would have thrown; the player is
+    // closed by then.
+    std::function<void(const QString&)> onFailure;
 };
 
 // Number of sound-recording devices; zero means a machine without sound.

@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "quietaudio.h"
+#include "sdlcapture.h"
 
 #include <QDir>
 
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -266,16 +266,6 @@ void DeviceCues::play(const QString& fileName) {
 
 int SdlCaptureDevices::count() {
     std::lock_guard lock(sdlLock());
-    if (!startSdlAudio())
-        return 0;
-    int devices = 0;
-    const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0) {
-        devices = SDL_GetNumAudioDevices(1);
-        // A driver that cannot list its devices still has a default one.
-        if (devices < 0)
-            devices = 1;
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return devices;
+    silenceAudioLibraries();
+    return countSdlCaptureDevices();
 }

@@ -11,7 +11,7 @@
 class SoundImplementation {
 public:
     virtual ~SoundImplementation() = default;
-    // From any thread; the first count was made when the services were.
+    // From any thread; each count is made anew.
     virtual CaptureDevices& capture() = 0;
     virtual SoundCues& cues() = 0;
     // Made at the first call, on the calling thread, whose event loop then

@@ -85,6 +85,12 @@ for ((i = 0; i < 600; i++)); do
     sleep 0.1
 done
 grep -qF "$module" "/proc/$pid/maps" || { kill -KILL "$pid"; fail "the program did not load $module"; }
+# Its counter of capture devices is there too and answers: none with SDL's
+# stand-in driver.
+counter="$prefix/libexec/virdana/virdana-capture-count"
+[ -x "$counter" ] || { kill -KILL "$pid"; fail "$counter is not installed"; }
+answer="$("$counter" </dev/null)" || { kill -KILL "$pid"; fail "$counter ended with status $?"; }
+[ "$answer" = 0 ] || { kill -KILL "$pid"; fail "$counter answered '$answer'"; }
 kill -TERM "$pid"
 for ((i = 0; i < 600; i++)); do
     kill -0 "$pid" 2>/dev/null || break
