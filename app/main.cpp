@@ -99,6 +99,9 @@ int main(int argc, char* argv[]) {
         sound->startLoading();
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ru.virdana.Virdana")));
     });
+    // A window that is not drawn soon (started minimised, or on another
+    // desktop) does not hold the music back for longer than a second.
+    QTimer::singleShot(1000, MainBox, [&sound] { sound->startLoading(); });
     MainBox->show();
     const int result = QApplication::exec();
     DestroyWindows();
