@@ -7,11 +7,11 @@
 #include "platform/look.h"
 #include "platform/rowdelegate.h"
 
+#include <QAbstractListModel>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
-#include <QAbstractListModel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QTextEdit>
 #include <QTextLayout>
