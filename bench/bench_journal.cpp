@@ -76,10 +76,14 @@ struct Times {
     std::vector<double> first, again;
 };
 
-void round(const QStringList& journal, Times& times) {
+// `journal` is the journal file's bytes, made once before the rounds: encoding
+// 65,536 lines here, in the measured process just before the program starts,
+// slowed the first opening that followed by 6-10 %, even with a program that
+// did not read the journal at all.
+void round(const QByteArray& journal, Times& times) {
     // The journal is there at start, as the program finds it.
     DataFiles files = standardDataFiles();
-    files[QStringLiteral("Log.txt")] = cp1251Lines(journal);
+    files[QStringLiteral("Log.txt")] = journal;
     TestProgram program(files);
     MainBox->show();
     if (!QTest::qWaitForWindowExposed(MainBox))
@@ -101,12 +105,12 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const QStringList full = journalLines(Entries);
+    const QByteArray full = cp1251Lines(journalLines(Entries));
     const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     if (!only.isEmpty()) {
         Times times;
         for (int r = 0; r < rounds; ++r)
-            round(only == "full" ? full : QStringList(), times);
+            round(only == "full" ? full : QByteArray(), times);
         std::printf("journal window (%s): first %.1f ms, later %.1f ms\n", only.constData(),
                     median(times.first), median(times.again));
         return 0;
