@@ -17,8 +17,20 @@ QString sizeText(qint64 bytes) {
 }
 
 constexpr quint64 Ones = 0x0101010101010101ULL;
-constexpr quint64 Highs = 0x8080808080808080ULL;
 constexpr quint64 Lows = 0x7F7F7F7F7F7F7F7FULL;
+
+// The top bit of each byte of `x` that is zero, and no other bit. A byte is
+// zero when its low seven bits plus 0x7F do not reach its top bit and that
+// bit is clear too; no carry passes into the next byte.
+quint64 zeroBytes(quint64 x) {
+    return ~(((x & Lows) + Lows) | x | Lows);
+}
+
+// The top bit of each byte of `v` that is a CR or an LF, and no other bit; the
+// byte at the lowest address in the lowest bits.
+quint64 lineEndBytes(quint64 v) {
+    return zeroBytes(v ^ (Ones * '\r')) | zeroBytes(v ^ (Ones * '\n'));
+}
 
 // The first CR or LF in [at, end), or end. Eight bytes at a time are tested
 // for either at once.
@@ -26,25 +38,13 @@ const char* nextLineEnd(const char* at, const char* end) {
     while (end - at >= 8) {
         quint64 v;
         std::memcpy(&v, at, sizeof v);
-        const quint64 lf = v ^ (Ones * '\n');
-        const quint64 cr = v ^ (Ones * '\r');
-        if ((((lf - Ones) & ~lf) | ((cr - Ones) & ~cr)) & Highs)
+        if (lineEndBytes(v))
             break;
         at += 8;
     }
     while (at < end && *at != '\r' && *at != '\n')
         ++at;
     return at;
-}
-
-// The top bit of each byte of `v` that is a CR or an LF, and no other bit; the
-// byte at the lowest address in the lowest bits.
-quint64 lineEndBytes(quint64 v) {
-    const quint64 cr = v ^ (Ones * '\r');
-    const quint64 lf = v ^ (Ones * '\n');
-    // A byte is zero when its low seven bits plus 0x7F do not reach its top
-    // bit and that bit is clear too; no carry passes into the next byte.
-    return ~(((cr & Lows) + Lows) | cr | Lows) | ~(((lf & Lows) + Lows) | lf | Lows);
 }
 
 // The number of LF bytes in [begin, begin + size), eight bytes at a time.
@@ -57,8 +57,7 @@ qsizetype lineFeeds(const char* begin, qsizetype size) {
         for (int round = 0; round < 255 && size - at >= 8; ++round, at += 8) {
             quint64 v;
             std::memcpy(&v, begin + at, sizeof v);
-            const quint64 lf = v ^ (Ones * '\n');
-            sum += ~(((lf & Lows) + Lows) | lf | Lows) >> 7;
+            sum += zeroBytes(v ^ (Ones * '\n')) >> 7;
         }
         // Added in pairs first, so that no sum passes 16 bits.
         const quint64 pairs = (sum & 0x00FF00FF00FF00FFULL) + ((sum >> 8) & 0x00FF00FF00FF00FFULL);
