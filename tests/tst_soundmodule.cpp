@@ -134,6 +134,15 @@ DataFiles withMusic() {
     return files;
 }
 
+// The program's services for the sound: those of `sound`.
+std::function<void(FakeServices&)> soundOf(SoundModule& sound) {
+    return [&sound](FakeServices& f) {
+        f.services.music = &sound.music();
+        f.services.cues = &sound.cues();
+        f.services.capture = &sound.capture();
+    };
+}
+
 // Whether the library at `path` is loaded in this process.
 bool isLoaded(const QString& path) {
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
@@ -211,11 +220,7 @@ private slots:
         // Whatever the counting program says.
         SoundModule sound(local(module), local(standIn(counters, "three", "echo 3")),
                           SoundModule::CountDeadline, SoundModule::Load::OnRequest);
-        TestProgram program(withMusic(), [&](FakeServices& f) {
-            f.services.music = &sound.music();
-            f.services.cues = &sound.cues();
-            f.services.capture = &sound.capture();
-        });
+        TestProgram program(withMusic(), soundOf(sound));
         auto* musBox = child<QCheckBox>(MainBox, "MusBox");
         const auto& boxes = program.fakes.messages.boxes;
         // The window is made before the module is loaded.
@@ -246,11 +251,7 @@ private slots:
     void aPieceLostBeforeTheModuleIsReportedOnce() {
         SoundModule sound(local(Module), local(standIn(counters, "three", "echo 3")),
                           SoundModule::CountDeadline, SoundModule::Load::OnRequest);
-        TestProgram program(withMusic(), [&](FakeServices& f) {
-            f.services.music = &sound.music();
-            f.services.cues = &sound.cues();
-            f.services.capture = &sound.capture();
-        });
+        TestProgram program(withMusic(), soundOf(sound));
         auto* musBox = child<QCheckBox>(MainBox, "MusBox");
         QVERIFY(sound.music().isOpen());
         QVERIFY(QFile::remove(program.path(QStringLiteral("plain.mid"))));
@@ -283,11 +284,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(RECORDING_MODULE), module));
         SoundModule sound(local(module), local(standIn(counters, "three", "echo 3")),
                           SoundModule::CountDeadline, SoundModule::Load::OnRequest);
-        TestProgram program(withMusic(), [&](FakeServices& f) {
-            f.services.music = &sound.music();
-            f.services.cues = &sound.cues();
-            f.services.capture = &sound.capture();
-        });
+        TestProgram program(withMusic(), soundOf(sound));
         auto* musBox = child<QCheckBox>(MainBox, "MusBox");
         MainBox->show();
         QCoreApplication::processEvents();
@@ -395,11 +392,7 @@ private slots:
             SoundModule sound(local(QStringLiteral(RECORDING_MODULE)),
                               local(standIn(counters, "three", "echo 3")),
                               SoundModule::CountDeadline, SoundModule::Load::OnRequest);
-            TestProgram program(withMusic(), [&](FakeServices& f) {
-                f.services.music = &sound.music();
-                f.services.cues = &sound.cues();
-                f.services.capture = &sound.capture();
-            });
+            TestProgram program(withMusic(), soundOf(sound));
             MainBox->show();
             QCoreApplication::processEvents();
             if (stage >= 1)
@@ -494,11 +487,7 @@ private slots:
         QVERIFY(piece.open(QIODevice::ReadOnly));
         files[QStringLiteral("plain.mid")] = piece.readAll();
         {
-            TestProgram program(files, [&](FakeServices& f) {
-                f.services.music = &sound.music();
-                f.services.cues = &sound.cues();
-                f.services.capture = &sound.capture();
-            });
+            TestProgram program(files, soundOf(sound));
             auto* musBox = child<QCheckBox>(MainBox, "MusBox");
             QVERIFY(sound.music().isOpen());
             QVERIFY(!musBox->isChecked());
